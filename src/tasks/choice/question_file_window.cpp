@@ -1,0 +1,88 @@
+#include "tasks/choice/question_file_window.h"
+
+#include "platform/geometry.h"
+#include "platform/pictures.h"
+#include "platform/records.h"
+#include "platform/text_fit.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zorna {
+
+using namespace choice;
+
+namespace {
+
+// The question label takes the presses on it, so they never reach the window.
+class QuestionLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+} // namespace
+
+QuestionFileWindow::QuestionFileWindow(AppContext& context, TaskHost& board, const TaskSquare& task)
+    : TaskWindow(context, board, task) {
+    setClientSizeTw(this, 6330, 4965);
+    setBackground(this, Qt::white);
+
+    winZapit = new QuestionLabel(this);
+    winZapit->setObjectName(QStringLiteral("winZapit"));
+    // The question comes from a file: never read as markup.
+    winZapit->setTextFormat(Qt::PlainText);
+    placeTw(winZapit, 120, 4080, 6135, 855);
+    winZapit->setFont(gameFont(QStringLiteral("MS Sans Serif"), 12, true));
+    winZapit->setWordWrap(true);
+    winZapit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    winZapit->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    useDeck(kQuestionPictureCount);
+}
+
+QString QuestionFileWindow::readQuestion(const QString& path, int n) {
+    QFile file(path);
+    if (n < 1 || !file.open(QIODevice::ReadOnly))
+        return {};
+    if (!file.seek(qint64(n - 1) * kQuestionRecord))
+        return {};
+    const QByteArray record = file.read(kQuestionRecord);
+    file.close();
+    if (record.size() != kQuestionRecord)
+        return {};
+    return fromWindows1251(record).trimmed();
+}
+
+void QuestionFileWindow::Form_Load() {
+    setBusy(true);
+    rects_ = kQuestionRects;
+    const int n = loadAndDrawPicture();
+    background_ = loadPicture(picturePath(n));
+    update();
+    winZapit->setText(readQuestion(ctx.folder.taskFile(kQuestionWindow, QStringLiteral("quetkr16.dat")), n));
+    shrinkToFit(winZapit);
+}
+
+void QuestionFileWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void QuestionFileWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    const QPointF at = event->position();
+    Form_MouseDown(at.x(), at.y());
+}
+
+void QuestionFileWindow::Form_MouseDown(double x, double y) {
+    if (!busy())
+        return;
+    answer(rects_[current() - 1].contains(x, y));
+}
+
+} // namespace zorna
