@@ -4,6 +4,8 @@
 // windows opened alike: by the mouse, and by the keys alone (sent to the
 // focused widget); the answers handed back and the windows' pictures must be
 // the same.
+#include "board/board_window.h"
+#include "registration/registration_window.h"
 #include "support/mouse.h"
 #include "support/test_context.h"
 #include "support/test_registry.h"
@@ -11,7 +13,9 @@
 #include "tasks/common/task_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -190,6 +194,71 @@ private slots:
         for (int step = 0; step < 16; ++step) {
             places.key(Qt::Key_Right);
             QVERIFY(!places.highlighted().startsWith(QLatin1String("Picture2_")));
+        }
+    }
+
+    // With ZORNA_KEY_SHOTS=FOLDER, on a real display (xvfb-run with
+    // QT_QPA_PLATFORM=xcb): screenshots of the screen with the focus ring in the
+    // registration window and on the board, the highlight in a picture window
+    // and a picked film frame, taken with ImageMagick's import.
+    void screenshots() {
+        const QString folder = qEnvironmentVariable("ZORNA_KEY_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("ZORNA_KEY_SHOTS names no folder");
+        QDir().mkpath(folder);
+        const auto shoot = [&folder](QWidget* window, const QString& name) {
+            window->move(40, 40);
+            window->show();
+            window->raise();
+            QApplication::setActiveWindow(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTest::qWait(400);
+            QCOMPARE(QProcess::execute(QStringLiteral("import"),
+                                       {QStringLiteral("-window"), QStringLiteral("root"),
+                                        folder + QLatin1Char('/') + name + QStringLiteral(".png")}),
+                     0);
+        };
+        {
+            TestContext tc(buildTaskCatalog());
+            RegistrationWindow registration(tc.ctx, tc.catalog);
+            registration.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&registration));
+            QApplication::setActiveWindow(&registration);
+            shoot(&registration, QStringLiteral("registration-focus-ring"));
+        }
+        {
+            TestContext tc(buildTaskCatalog());
+            BoardWindow board(
+                tc.ctx, tc.catalog,
+                SessionStart{Players{2, {QStringLiteral("Оля"), QStringLiteral("Петро")}}, std::nullopt},
+                [] {});
+            board.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&board));
+            QApplication::setActiveWindow(&board);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &board, Qt::Key_Tab);
+            shoot(&board, QStringLiteral("board-focus-ring"));
+        }
+        {
+            KeyPlayWindow pair(9);
+            QVERIFY(QTest::qWaitForWindowExposed(pair.window));
+            QVERIFY(pair.highlight(QStringLiteral("Fokus2")));
+            pair.key(Qt::Key_Return);
+            QVERIFY(pair.highlight(QStringLiteral("Fokus5")));
+            shoot(pair.window, QStringLiteral("task9-first-pick-and-highlight"));
+        }
+        {
+            KeyPlayWindow film(12);
+            QVERIFY(QTest::qWaitForWindowExposed(film.window));
+            QVERIFY(film.highlight(QStringLiteral("kadr1")));
+            film.key(Qt::Key_Return);
+            QVERIFY(film.highlight(QStringLiteral("okno2")));
+            shoot(film.window, QStringLiteral("task12-frame-picked-slot-highlighted"));
+        }
+        {
+            KeyPlayWindow film(12);
+            QVERIFY(QTest::qWaitForWindowExposed(film.window));
+            QVERIFY(film.highlight(QStringLiteral("kadr3")));
+            shoot(film.window, QStringLiteral("task12-frame-highlighted"));
         }
     }
 };
