@@ -3,6 +3,8 @@
 #include "platform/geometry.h"
 #include "tasks/common/task_registry.h"
 
+#include <QKeyEvent>
+
 namespace zorna {
 
 namespace {
@@ -70,6 +72,16 @@ void MissingDetailWindow::load() {
         setRegionActive(region, !seven);
     for (AnswerRegion* region : sevenRegions_)
         setRegionActive(region, seven);
+    // The keys go over the layout shown only.
+    if (seven)
+        keys_ = RegionKeys(sevenRegions_);
+    else
+        keys_ = RegionKeys(fiveRegions_);
+}
+
+void MissingDetailWindow::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.handle(*event, [this](int place) { showCandidate(place); }))
+        TaskWindow::keyPressEvent(event);
 }
 
 void MissingDetailWindow::setRegionActive(AnswerRegion* region, bool active) {

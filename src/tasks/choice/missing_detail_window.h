@@ -3,6 +3,7 @@
 #include "tasks/choice/choice_data.h"
 #include "tasks/common/answer_region.h"
 #include "tasks/common/picture_box.h"
+#include "tasks/common/region_keys.h"
 #include "tasks/common/task_window.h"
 
 #include <QLabel>
@@ -30,8 +31,13 @@ public:
     int current() const { return deck()->current(); }
     int chosen() const { return chosen_; }
     int ticks() const { return ticks_; }
+    // The candidate the arrow keys highlight in the layout shown, 0 when none.
+    int highlightedRegion() const { return keys_.highlighted(); }
     // Path of the picture n completed with candidate k: "kletka11/n/k.jpg".
     QString detailPath(int n, int k) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     AnswerRegion* makeRegion(int index, const choice::Twips& r, const char* name);
@@ -46,6 +52,7 @@ private:
     Timer* showTimer_ = nullptr;
     int chosen_ = 0;
     int ticks_ = 0;
+    RegionKeys keys_;
 };
 
 } // namespace zorna

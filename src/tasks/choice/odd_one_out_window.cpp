@@ -5,6 +5,8 @@
 #include "platform/text_fit.h"
 #include "tasks/common/task_registry.h"
 
+#include <QKeyEvent>
+
 namespace zorna {
 
 namespace {
@@ -52,6 +54,7 @@ OddOneOutWindow::OddOneOutWindow(AppContext& context, TaskHost& board, const Tas
         connect(button, &AnswerRegion::clicked, this, &OddOneOutWindow::numberClicked);
         numberButtons_[i] = button;
     }
+    keys_ = RegionKeys(numberButtons_);
     useDeck(kOddPictureCount);
 }
 
@@ -60,6 +63,11 @@ void OddOneOutWindow::load() {
     answers_ = kOddAnswers;
     const int n = loadAndDrawPicture();
     picture_->showPicture(picturePath(n));
+}
+
+void OddOneOutWindow::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.handle(*event, [this](int place) { numberClicked(place); }))
+        TaskWindow::keyPressEvent(event);
 }
 
 void OddOneOutWindow::numberClicked(int index) {

@@ -3,6 +3,7 @@
 #include "tasks/choice/choice_data.h"
 #include "tasks/common/answer_region.h"
 #include "tasks/common/picture_box.h"
+#include "tasks/common/region_keys.h"
 #include "tasks/common/task_window.h"
 
 #include <QLabel>
@@ -25,6 +26,11 @@ public:
     // The number button k (1..5).
     AnswerRegion* numberButton(int k) const { return numberButtons_.at(k - 1); }
     int current() const { return deck()->current(); }
+    // The number button the arrow keys highlight, 0 when none.
+    int highlightedButton() const { return keys_.highlighted(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void numberClicked(int index);
@@ -33,6 +39,7 @@ private:
     PictureBox* picture_ = nullptr;
     std::array<AnswerRegion*, 5> numberButtons_{};
     std::array<int, 11> answers_{};
+    RegionKeys keys_;
 };
 
 } // namespace zorna

@@ -4,6 +4,8 @@
 #include "platform/text_fit.h"
 #include "tasks/common/task_registry.h"
 
+#include <QKeyEvent>
+
 namespace zorna {
 
 namespace {
@@ -44,6 +46,7 @@ PairChoiceWindow::PairChoiceWindow(AppContext& context, TaskHost& board, const T
         connect(region, &AnswerRegion::clicked, this, &PairChoiceWindow::regionClicked);
         regions_[i] = region;
     }
+    keys_ = RegionKeys(regions_);
     useDeck(row_.pictureCount);
 }
 
@@ -51,11 +54,17 @@ void PairChoiceWindow::load() {
     clicks_ = 0;
     for (AnswerRegion* region : regions_)
         region->setMark(QColor());
+    keys_.clear();
     setBusy(true);
     instruction_->setText(QString::fromUtf8(row_.instruction));
     shrinkToFit(instruction_);
     const int n = loadAndDrawPicture();
     picture_->showPicture(picturePath(n));
+}
+
+void PairChoiceWindow::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.handle(*event, [this](int place) { regionClicked(place); }))
+        TaskWindow::keyPressEvent(event);
 }
 
 void PairChoiceWindow::regionClicked(int index) {

@@ -3,6 +3,7 @@
 #include "tasks/choice/choice_data.h"
 #include "tasks/common/answer_region.h"
 #include "tasks/common/picture_box.h"
+#include "tasks/common/region_keys.h"
 #include "tasks/common/task_window.h"
 
 #include <QLabel>
@@ -28,6 +29,11 @@ public:
     // The picture drawn for this opening.
     int current() const { return deck()->current(); }
     int clickCount() const { return clicks_; }
+    // The region the arrow keys highlight, 0 when none.
+    int highlightedRegion() const { return keys_.highlighted(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void regionClicked(int index);
@@ -38,6 +44,7 @@ private:
     std::array<AnswerRegion*, choice::kPairRegions> regions_{};
     int clicks_ = 0;
     std::array<int, 2> clicked_{};
+    RegionKeys keys_;
 };
 
 } // namespace zorna

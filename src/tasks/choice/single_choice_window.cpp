@@ -55,7 +55,7 @@ SingleChoiceWindow::SingleChoiceWindow(AppContext& context, TaskHost& board, con
         connect(region, &AnswerRegion::clicked, this, &SingleChoiceWindow::regionClicked);
         regions_.append(region);
     }
-    keys_ = RegionKeys(regions_);
+    keys_.setCandidates(regions_);
     useDeck(kSingleChoicePictures);
 }
 

@@ -40,13 +40,7 @@ bool DragHelper::eventFilter(QObject* watched, QEvent* event) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() != Qt::LeftButton || !isDraggable(control) || !control->isEnabled())
             return false;
-        source_ = control;
-        grabOffset_ = me->position().toPoint();
-        outline_->setGeometry(QRect(control->mapTo(window_, QPoint(0, 0)), control->size()));
-        outline_->raise();
-        outline_->show();
-        if (startHandler_)
-            startHandler_(control);
+        start(control, me->position().toPoint());
         return false;
     }
     case QEvent::MouseMove: {
@@ -67,6 +61,30 @@ bool DragHelper::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+void DragHelper::start(QWidget* control, QPoint grabOffset) {
+    source_ = control;
+    grabOffset_ = grabOffset;
+    outline_->setGeometry(QRect(control->mapTo(window_, QPoint(0, 0)), control->size()));
+    outline_->raise();
+    outline_->show();
+    if (startHandler_)
+        startHandler_(control);
+}
+
+bool DragHelper::pick(QWidget* control) {
+    if (!control || !isDraggable(control) || !control->isEnabled())
+        return false;
+    start(control, control->rect().center());
+    return true;
+}
+
+void DragHelper::dropAt(QPoint windowPos) {
+    if (!source_)
+        return;
+    outline_->move(windowPos - grabOffset_);
+    finish(windowPos);
 }
 
 void DragHelper::finish(QPoint windowPos) {

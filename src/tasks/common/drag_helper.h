@@ -38,6 +38,14 @@ public:
     void onStart(StartHandler handler) { startHandler_ = std::move(handler); }
 
     bool dragging() const { return source_ != nullptr; }
+    // The control being dragged, null when none.
+    QWidget* source() const { return source_; }
+
+    // A drag by keys: `pick` starts it on a draggable control as a press on
+    // the control's centre does (false when the control cannot be dragged),
+    // `dropAt` ends it as a release at a point of the window does.
+    bool pick(QWidget* control);
+    void dropAt(QPoint windowPos);
     // The outline shown while dragging (hidden otherwise).
     QFrame* outline() const { return outline_; }
 
@@ -45,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void start(QWidget* control, QPoint grabOffset);
     void finish(QPoint windowPos);
 
     QWidget* window_;

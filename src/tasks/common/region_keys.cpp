@@ -1,11 +1,64 @@
 #include "tasks/common/region_keys.h"
 
 #include "platform/focus_ring.h"
-#include "tasks/common/answer_region.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace zorna {
+
+namespace {
+
+// The highlight frame: drawn over its parent's edge, deaf to the mouse.
+class HighlightFrame : public QWidget {
+public:
+    explicit HighlightFrame(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("keyHighlight"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    static constexpr int kWidth = 3;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(QLatin1String(kFocusRingColour)), kWidth, Qt::SolidLine, Qt::SquareCap,
+                      Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+    }
+};
+
+} // namespace
+
+bool isEligibleCandidate(const QWidget* candidate) {
+    return candidate && !candidate->isHidden() && candidate->isEnabled();
+}
+
+RegionKeys& RegionKeys::operator=(RegionKeys&& other) noexcept {
+    if (this == &other)
+        return *this;
+    clear();
+    delete frame_.data();
+    candidates_ = std::move(other.candidates_);
+    highlighted_ = std::exchange(other.highlighted_, 0);
+    frame_ = std::move(other.frame_);
+    other.frame_.clear();
+    return *this;
+}
+
+RegionKeys::~RegionKeys() {
+    delete frame_.data();
+}
+
+void RegionKeys::setCandidates(QList<QWidget*> candidates) {
+    clear();
+    candidates_.clear();
+    for (QWidget* candidate : candidates)
+        candidates_.append(candidate);
+}
 
 int RegionKeys::press(const QKeyEvent& event, bool& handled) {
     handled = true;
@@ -21,36 +74,41 @@ int RegionKeys::press(const QKeyEvent& event, bool& handled) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        return highlighted_;
+        return isEligibleCandidate(highlightedWidget()) ? highlighted_ : 0;
     default:
         handled = false;
         return 0;
     }
 }
 
-void RegionKeys::clear() {
-    highlight(0);
-}
-
 int RegionKeys::step(int direction) const {
-    const int count = int(regions_.size());
-    // From no highlight the first step lands on the first (or the last) region shown.
-    int position = direction > 0 ? -1 : count;
-    for (int i = 0; i < count; ++i)
-        if (regions_[i]->index() == highlighted_)
-            position = i;
+    const int count = int(candidates_.size());
+    // From no highlight the first step lands on the first (or the last) candidate.
+    const int position = highlighted_ > 0 ? highlighted_ - 1 : (direction > 0 ? -1 : count);
     for (int i = 1; i <= count; ++i) {
         const int candidate = ((position + direction * i) % count + count) % count;
-        if (!regions_[candidate]->isHidden())
-            return regions_[candidate]->index();
+        if (isEligibleCandidate(candidates_[candidate]))
+            return candidate + 1;
     }
     return 0;
 }
 
-void RegionKeys::highlight(int index) {
-    highlighted_ = index;
-    for (AnswerRegion* region : regions_)
-        region->setMark(region->index() == index ? QColor(QLatin1String(kFocusRingColour)) : QColor());
+void RegionKeys::highlight(int place) {
+    highlighted_ = place;
+    QWidget* target = highlightedWidget();
+    if (!target) {
+        highlighted_ = 0;
+        if (frame_)
+            frame_->hide();
+        return;
+    }
+    if (!frame_)
+        frame_ = new HighlightFrame(target);
+    else if (frame_->parentWidget() != target)
+        frame_->setParent(target);
+    frame_->setGeometry(target->rect());
+    frame_->raise();
+    frame_->show();
 }
 
 } // namespace zorna

@@ -31,7 +31,7 @@ FilmFramesWindow::FilmFramesWindow(AppContext& context, TaskHost& board, const T
                                    const FilmRow& row)
     : TaskWindow(context, board, task), instruction_(new QLabel(this)),
       doneButton_(new DoneButton(ctx_.folder, this, rules::drawings::kFilmDone)), film_(new QLabel(this)),
-      row_(row), drag_(this) {
+      row_(row), drag_(this), keys_(drag_) {
     setClientSizeTw(this, 11460, 5850);
     setBackground(this, QColor(0x80, 0x40, 0x00));
 
@@ -63,6 +63,19 @@ FilmFramesWindow::FilmFramesWindow(AppContext& context, TaskHost& board, const T
         frames_.append(frame);
         setFrameMovable(frame, true);
     }
+    QList<QWidget*> candidates(frames_.begin(), frames_.end());
+    for (int slot = 1; slot <= 4; ++slot) {
+        auto* area = new QWidget(this);
+        area->setObjectName(QStringLiteral("okno%1").arg(slot));
+        const QSize size = frames_[0]->size();
+        area->setGeometry(QRect(FilmStrip::framePosition(slot, size), size));
+        area->setAttribute(Qt::WA_TransparentForMouseEvents);
+        area->setAttribute(Qt::WA_NoSystemBackground);
+        slotAreas_.append(area);
+        candidates.append(area);
+    }
+    candidates.append(doneButton_);
+    keys_.setCandidates(candidates);
     drag_.onStart([this](QWidget* source) { frameDragStarted(source); });
     drag_.onDrop([this](const DragHelper::Drop& drop) {
         // Drops on the strip or the bare window reach the form; drops on any
@@ -153,6 +166,14 @@ void FilmFramesWindow::frameDropped(QWidget* source, QPoint pos) {
     frame->move(FilmStrip::framePosition(*slot, frame->size()));
     frame->raise();
     setFrameMovable(frame, false);
+}
+
+void FilmFramesWindow::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.handle(*event, [this](int) {
+            if (keys_.highlighted() == int(frames_.size() + slotAreas_.size()) + 1)
+                doneClicked();
+        }))
+        TaskWindow::keyPressEvent(event);
 }
 
 void FilmFramesWindow::doneClicked() {

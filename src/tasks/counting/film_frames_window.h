@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasks/common/drag_helper.h"
+#include "tasks/common/drag_keys.h"
 #include "tasks/common/task_window.h"
 #include "tasks/counting/film_strip.h"
 #include "tasks/counting/film_tables.h"
@@ -34,10 +35,16 @@ public:
 
     QLabel* instructionLabel() const { return instruction_; }
     DoneButton* doneButton() const { return doneButton_; }
+    // What the arrow keys highlight: frame 1..4, strip window 5..8, 9 the done button; 0 none.
+    int highlighted() const { return keys_.highlighted(); }
+    const DragHelper& drag() const { return drag_; }
     // The film strip's picture behind the frames.
     QLabel* filmLabel() const { return film_; }
     // The frame j (1..4).
     QLabel* frame(int j) const { return frames_.at(j - 1); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void frameDragStarted(QWidget* frame);
@@ -53,6 +60,9 @@ private:
     QList<QLabel*> frames_;
     const FilmRow& row_;
     DragHelper drag_;
+    // The strip's four windows, for the keys' highlight only: the mouse passes through.
+    QList<QWidget*> slotAreas_;
+    DragKeys keys_;
     FilmStrip strip_;
 };
 

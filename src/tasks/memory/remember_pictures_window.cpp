@@ -5,6 +5,8 @@
 #include "tasks/common/picture_box.h"
 #include "tasks/common/task_registry.h"
 
+#include <QKeyEvent>
+
 #include <QLabel>
 
 namespace zorna {
@@ -53,6 +55,7 @@ RememberPicturesWindow::RememberPicturesWindow(AppContext& context, TaskHost& bo
         connect(cell, &PictureBox::clicked, this, [this, i] { cellClicked(i); });
         cells_.append(cell);
     }
+    keys_ = RegionKeys(cells_);
 }
 
 void RememberPicturesWindow::load() {
@@ -97,6 +100,11 @@ void RememberPicturesWindow::showAllPictures() {
         cells_[cellOf(j) - 1]->showPicture(picture(pictureOf(j)));
     for (PictureBox* cell : cells_)
         cell->setEnabled(true);
+}
+
+void RememberPicturesWindow::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.handle(*event, [this](int place) { cellClicked(place); }))
+        TaskWindow::keyPressEvent(event);
 }
 
 void RememberPicturesWindow::cellClicked(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasks/common/region_keys.h"
 #include "tasks/common/task_window.h"
 #include "tasks/memory/remember_pictures.h"
 
@@ -32,6 +33,11 @@ public:
     // The grid cell c (1..9), and all nine.
     PictureBox* cell(int c) const { return cells_.at(c - 1); }
     const QList<PictureBox*>& cells() const { return cells_; }
+    // The cell the arrow keys highlight, 0 when none.
+    int highlightedCell() const { return keys_.highlighted(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onStartPauseTick();
@@ -44,6 +50,7 @@ private:
     QLabel* instruction_;
     QLabel* clickCount_;
     QList<PictureBox*> cells_;
+    RegionKeys keys_;
     RememberPictures task_;
     Timer& startPauseTimer_;
     Timer& showTimer_;

@@ -36,7 +36,7 @@ PictureBox* newGridBox(QWidget* parent, const QString& name, const int (&left)[3
 
 RememberPlacesWindow::RememberPlacesWindow(AppContext& context, TaskHost& board, const TaskSquare& task)
     : TaskWindow(context, board, task), instruction_(new QLabel(this)), cover_(nullptr), doneButton_(nullptr),
-      showTimer_(addTimer(1000, [this] { onShowTick(); })), drag_(this) {
+      showTimer_(addTimer(1000, [this] { onShowTick(); })), drag_(this), keys_(drag_) {
     setClientSizeTw(this, 8130, 3450);
 
     instruction_->setObjectName(QStringLiteral("winText"));
@@ -65,6 +65,12 @@ RememberPlacesWindow::RememberPlacesWindow(AppContext& context, TaskHost& board,
     placeTw(doneButton_, 7080, 0, 930, 930);
     connect(doneButton_, &DoneButton::clicked, this, &RememberPlacesWindow::doneClicked);
 
+    QList<QWidget*> candidates{cover_};
+    candidates.append(QList<QWidget*>(trayBoxes_.begin(), trayBoxes_.end()));
+    candidates.append(QList<QWidget*>(cells_.begin(), cells_.end()));
+    candidates.append(doneButton_);
+    keys_.setCandidates(candidates);
+
     drag_.onStart([this](QWidget* source) {
         const int i = indexOfControl(trayBoxes_, source);
         if (i >= 0)
@@ -80,6 +86,9 @@ RememberPlacesWindow::RememberPlacesWindow(AppContext& context, TaskHost& board,
 void RememberPlacesWindow::load() {
     instruction_->setText(QStringLiteral("Запам'ятай розташування предметів"));
     cover_->show();
+    // The tray lies under the cover until the placing starts: the keys pass it by.
+    for (PictureBox* box : trayBoxes_)
+        box->setEnabled(false);
     setBusy(true);
     ctx_.rnd.randomize();
     task_.draw(ctx_.rnd);
@@ -87,6 +96,18 @@ void RememberPlacesWindow::load() {
 
 QString RememberPlacesWindow::item(int m) const {
     return ctx_.folder.taskPicture(task().windowNumber, m);
+}
+
+// Enter on the cover is a click on it, on the done button a click on it.
+void RememberPlacesWindow::keyPressEvent(QKeyEvent* event) {
+    const bool handled = keys_.handle(*event, [this](int place) {
+        if (place == 1 && cover_->isVisible())
+            coverClicked();
+        else if (place == 2 + trayBoxes_.size() + cells_.size())
+            doneClicked();
+    });
+    if (!handled)
+        TaskWindow::keyPressEvent(event);
 }
 
 void RememberPlacesWindow::coverClicked() {
@@ -110,6 +131,7 @@ void RememberPlacesWindow::onShowTick() {
 void RememberPlacesWindow::startPlacing() {
     cover_->hide();
     for (int i = 1; i <= 6; ++i) {
+        trayBoxes_[i - 1]->setEnabled(true);
         trayBoxes_[i - 1]->showPicture(item(trayOf(i)));
         drag_.makeDraggable(trayBoxes_[i - 1]);
     }

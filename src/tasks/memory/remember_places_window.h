@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasks/common/drag_helper.h"
+#include "tasks/common/drag_keys.h"
 #include "tasks/common/task_window.h"
 #include "tasks/memory/remember_places.h"
 
@@ -38,6 +39,11 @@ public:
     // The cover over the cells; a click on it starts the show.
     PictureBox* coverBox() const { return cover_; }
     DoneButton* doneButton() const { return doneButton_; }
+    // What the arrow keys highlight: 1 the cover, tray box 2..7, cell 8..13, 14 the done button; 0 none.
+    int highlighted() const { return keys_.highlighted(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void coverClicked();
@@ -56,6 +62,7 @@ private:
     RememberPlaces task_;
     Timer& showTimer_;
     DragHelper drag_;
+    DragKeys keys_;
 };
 
 } // namespace zorna

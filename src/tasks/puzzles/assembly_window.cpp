@@ -89,6 +89,12 @@ AssemblyWindow::AssemblyWindow(AppContext& context, TaskHost& board, const TaskS
     placeTw(errorLimit_, 1440, 5280, 2535, 375);
     errorLimit_->setFont(gameFont(QStringLiteral("Arial"), 9.75));
 
+    keys_ = std::make_unique<DragKeys>(*drag_);
+    QList<QWidget*> candidates(trayBoxes_.begin(), trayBoxes_.end());
+    candidates.append(QList<QWidget*>(boardCells_.begin(), boardCells_.end()));
+    candidates.append(doneButton_);
+    keys_->setCandidates(candidates);
+
     previewTimer_ = &addTimer(1000, [this] { onPreviewTick(); });
     blotTimer_ = &addTimer(1000, [this] { onBlotTick(); });
 }
@@ -161,6 +167,15 @@ void AssemblyWindow::pieceDropped(int cell) {
     errorCount_->setText(QString::number(board_.errors()));
     if (board_.tooManyErrors())
         answer(false);
+}
+
+void AssemblyWindow::keyPressEvent(QKeyEvent* event) {
+    const bool handled = keys_->handle(*event, [this](int place) {
+        if (place == 2 * AssemblyBoard::kCells + 1)
+            doneClicked();
+    });
+    if (!handled)
+        TaskWindow::keyPressEvent(event);
 }
 
 void AssemblyWindow::doneClicked() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "tasks/common/drag_keys.h"
 #include "tasks/common/task_window.h"
 #include "tasks/puzzles/assembly_board.h"
 
 #include <QList>
+
+#include <memory>
 
 class QLabel;
 
@@ -39,6 +42,11 @@ public:
     QLabel* instructionLabel() const { return instruction_; }
     QLabel* errorCountLabel() const { return errorCount_; }
     DoneButton* doneButton() const { return doneButton_; }
+    // What the arrow keys highlight: tray piece 1..16, board cell 17..32, 33 the done button; 0 none.
+    int highlighted() const { return keys_ ? keys_->highlighted() : 0; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void trayPiecePointed(int v);
@@ -69,6 +77,7 @@ private:
     Timer* previewTimer_;
     Timer* blotTimer_;
     DragHelper* drag_;
+    std::unique_ptr<DragKeys> keys_;
 };
 
 } // namespace zorna

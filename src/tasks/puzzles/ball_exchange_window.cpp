@@ -6,6 +6,8 @@
 #include "tasks/common/done_button.h"
 #include "tasks/common/task_registry.h"
 
+#include <QKeyEvent>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -64,6 +66,34 @@ BallExchangeWindow::BallExchangeWindow(AppContext& context, TaskHost& board, con
         connect(image, &ClickLabel::clicked, this, &BallExchangeWindow::ballClicked);
         ballLabels_.append(image);
     }
+    for (int hole = 1; hole <= BallRow::kHoles; ++hole) {
+        auto* area = new QWidget(this);
+        area->setObjectName(QStringLiteral("hole%1").arg(hole));
+        area->setGeometry(holeLeft(hole), kHoleTop, kHoleWidth, kHoleBottom - kHoleTop + 1);
+        area->setAttribute(Qt::WA_TransparentForMouseEvents);
+        area->setAttribute(Qt::WA_NoSystemBackground);
+        holeAreas_.append(area);
+    }
+    QList<QWidget*> candidates = holeAreas_;
+    candidates.append(doneButton_);
+    keys_ = RegionKeys(candidates);
+}
+
+// Enter on a hole is a click there: on its ball (which selects it), or on the
+// empty hole (where the selected ball moves if it may); on the done button, a click on it.
+void BallExchangeWindow::keyPressEvent(QKeyEvent* event) {
+    const bool handled = keys_.handle(*event, [this](int place) {
+        if (place > BallRow::kHoles) {
+            doneClicked();
+        } else if (const int ball = balls_.ballIn(place)) {
+            ballClicked(ball);
+        } else {
+            const QRect area = holeAreas_[place - 1]->geometry();
+            pressAt(area.center().x(), area.center().y());
+        }
+    });
+    if (!handled)
+        TaskWindow::keyPressEvent(event);
 }
 
 void BallExchangeWindow::load() {

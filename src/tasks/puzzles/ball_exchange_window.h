@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasks/common/region_keys.h"
 #include "tasks/common/task_window.h"
 #include "tasks/puzzles/ball_row.h"
 
@@ -34,9 +35,12 @@ public:
     ClickLabel* ballLabel(int b) const { return ballLabels_.at(b - 1); }
     QLabel* stepCountLabel() const { return stepCount_; }
     DoneButton* doneButton() const { return doneButton_; }
+    // What the arrow keys highlight: hole 1..7, 8 the done button; 0 none.
+    int highlighted() const { return keys_.highlighted(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -53,6 +57,9 @@ private:
     QLabel* stepCount_;
     DoneButton* doneButton_;
     QList<ClickLabel*> ballLabels_;
+    // The holes' click areas, for the keys' highlight only: the mouse passes through.
+    QList<QWidget*> holeAreas_;
+    RegionKeys keys_;
 };
 
 } // namespace zorna

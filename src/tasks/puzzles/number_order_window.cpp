@@ -5,7 +5,9 @@
 #include "tasks/common/click_label.h"
 #include "tasks/common/done_button.h"
 #include "tasks/common/task_registry.h"
+
 #include "tasks/puzzles/puzzle_tables.h"
+#include <QKeyEvent>
 
 namespace zorna {
 
@@ -54,7 +56,23 @@ NumberOrderWindow::NumberOrderWindow(AppContext& context, TaskHost& board, const
         cells_.append(cell);
     }
 
+    QList<QWidget*> candidates(cells_.begin(), cells_.end());
+    candidates.append(doneButton_);
+    keys_ = RegionKeys(candidates);
     countdown_ = &addTimer(1000, [this] { onCountdownTick(); });
+}
+
+// Enter on a cell is a click on it (its tile slides into the empty cell next
+// to it); on the done button, a click on it.
+void NumberOrderWindow::keyPressEvent(QKeyEvent* event) {
+    const bool handled = keys_.handle(*event, [this](int place) {
+        if (place <= cells_.size())
+            cellClicked(place);
+        else
+            doneClicked();
+    });
+    if (!handled)
+        TaskWindow::keyPressEvent(event);
 }
 
 void NumberOrderWindow::load() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasks/common/region_keys.h"
 #include "tasks/common/task_window.h"
 #include "tasks/puzzles/sliding_frame.h"
 
@@ -29,6 +30,11 @@ public:
     ClickLabel* cell(int c) const { return cells_.at(c - 1); }
     QLabel* secondsLeftLabel() const { return secondsLeftLabel_; }
     DoneButton* doneButton() const { return doneButton_; }
+    // What the arrow keys highlight: cell 1..16, 17 the done button; 0 none.
+    int highlighted() const { return keys_.highlighted(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cellClicked(int cell);
@@ -44,6 +50,7 @@ private:
     QLabel* secondsLeftLabel_;
     DoneButton* doneButton_;
     QList<ClickLabel*> cells_;
+    RegionKeys keys_;
     Timer* countdown_;
 };
 

@@ -5,6 +5,8 @@
 #include "tasks/common/done_button.h"
 #include "tasks/common/task_registry.h"
 
+#include <QKeyEvent>
+
 #include <QPainter>
 
 namespace zorna {
@@ -101,6 +103,9 @@ PyramidWindow::PyramidWindow(AppContext& context, TaskHost& board, const TaskSqu
         connect(z, &ClickLabel::clicked, this, &PyramidWindow::zoneClicked);
         zones_.append(z);
     }
+    QList<QWidget*> candidates(zones_.begin(), zones_.end());
+    candidates.append(doneButton_);
+    keys_ = RegionKeys(candidates);
 }
 
 void PyramidWindow::load() {
@@ -146,6 +151,19 @@ void PyramidWindow::zoneClicked(int index) {
         checkEnd();
         return;
     }
+}
+
+// Enter on a zone is a click on it (lift, or put the lifted disk down); on
+// the done button, a click on it.
+void PyramidWindow::keyPressEvent(QKeyEvent* event) {
+    const bool handled = keys_.handle(*event, [this](int place) {
+        if (place <= zones_.size())
+            zoneClicked(place);
+        else
+            doneClicked();
+    });
+    if (!handled)
+        TaskWindow::keyPressEvent(event);
 }
 
 void PyramidWindow::checkEnd() {

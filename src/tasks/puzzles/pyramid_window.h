@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasks/common/region_keys.h"
 #include "tasks/common/task_window.h"
 #include "tasks/puzzles/pyramid.h"
 
@@ -53,9 +54,12 @@ public:
     QLabel* diskLabel(int d) const { return disks_.at(d - 1); }
     QLabel* stepCountLabel() const { return stepCount_; }
     DoneButton* doneButton() const { return doneButton_; }
+    // What the arrow keys highlight: axis zone 1..3, 4 the done button; 0 none.
+    int highlighted() const { return keys_.highlighted(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void zoneClicked(int index);
@@ -73,6 +77,7 @@ private:
     DoneButton* doneButton_;
     QList<ClickLabel*> zones_;
     QList<QLabel*> disks_;
+    RegionKeys keys_;
 };
 
 } // namespace zorna
