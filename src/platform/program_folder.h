@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_system.h"
+#include "rules/task_windows.h"
 
 #include <QString>
 
@@ -46,6 +47,13 @@ public:
     QString taskPicture(int windowNumber, int picture,
                         const QString& extension = QStringLiteral("jpg")) const;
     QString taskFile(int windowNumber, const QString& name) const;
+    QString taskPicture(rules::WindowId window, int picture,
+                        const QString& extension = QStringLiteral("jpg")) const {
+        return taskPicture(rules::windowNumber(window), picture, extension);
+    }
+    QString taskFile(rules::WindowId window, const QString& name) const {
+        return taskFile(rules::windowNumber(window), name);
+    }
     // The working folder's used-picture file of window N: "Temp/N.$$$".
     QString usedPictureFile(int windowNumber) const;
 

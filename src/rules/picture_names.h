@@ -3,6 +3,8 @@
 // Names of the pictures and cursors in the program folder, relative to it:
 // the generator writes them under these names and the game reads them.
 
+#include "rules/task_windows.h"
+
 #include <QString>
 
 namespace zorna::rules {
@@ -45,6 +47,16 @@ inline QString taskFile(int windowNumber, const QString& name) {
 // Task picture n: "kletka17/3.jpg".
 inline QString taskPicture(int windowNumber, int picture, const QString& extension = QStringLiteral("jpg")) {
     return taskFile(windowNumber, QString::number(picture) + QLatin1Char('.') + extension);
+}
+
+inline QString taskFolder(WindowId window) {
+    return taskFolder(windowNumber(window));
+}
+inline QString taskFile(WindowId window, const QString& name) {
+    return taskFile(windowNumber(window), name);
+}
+inline QString taskPicture(WindowId window, int picture, const QString& extension = QStringLiteral("jpg")) {
+    return taskPicture(windowNumber(window), picture, extension);
 }
 
 // Beside a picture "name.ext" the program folder holds "name@2x.ext": the same

@@ -7,10 +7,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Choice,
-    openWindow<MissingDetailWindow>,
-    {.square = 5, .windowNumber = choice::kDetailWindow, .category = 4, .caption = "Завдання №5"}};
+const TaskRegistration registration{openWindow<MissingDetailWindow>, WindowId::Kletka11};
 
 } // namespace
 

@@ -14,10 +14,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Choice,
-    openWindow<QuestionFileWindow>,
-    {.square = 15, .windowNumber = choice::kQuestionWindow, .category = 1, .caption = "Завдання №15"}};
+const TaskRegistration registration{openWindow<QuestionFileWindow>, WindowId::Kletka16};
 
 } // namespace
 

@@ -22,8 +22,7 @@ const FilmRow* filmRow(int windowNumber) {
 namespace {
 
 // One window per row of the table.
-const TaskRegistration registration{TaskFamily::Counting, openWindowOfRow<FilmFramesWindow, kFilmRows>,
-                                    kFilmRows};
+const TaskRegistration registration{openWindowOfRow<FilmFramesWindow, kFilmRows>, kFilmRows};
 
 } // namespace
 

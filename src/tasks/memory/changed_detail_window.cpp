@@ -12,10 +12,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Memory,
-    openWindow<ChangedDetailWindow>,
-    {.square = 23, .windowNumber = 24, .category = 7, .caption = "Завдання №23"}};
+const TaskRegistration registration{openWindow<ChangedDetailWindow>, WindowId::Kletka24};
 
 } // namespace
 

@@ -11,10 +11,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Puzzles,
-    openWindow<AssemblyWindow>,
-    {.square = 21, .windowNumber = 25, .category = 2, .caption = "Завдання №21"}};
+const TaskRegistration registration{openWindow<AssemblyWindow>, WindowId::Kletka25};
 
 } // namespace
 

@@ -15,10 +15,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Reaction,
-    openWindow<CartAndBallsWindow>,
-    {.square = 31, .windowNumber = 30, .category = 1, .caption = "Завдання №31"}};
+const TaskRegistration registration{openWindow<CartAndBallsWindow>, WindowId::Kletka30};
 
 } // namespace
 

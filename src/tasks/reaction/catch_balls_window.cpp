@@ -13,10 +13,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Reaction,
-    openWindow<CatchBallsWindow>,
-    {.square = 30, .windowNumber = 32, .category = 6, .caption = "Завдання №30"}};
+const TaskRegistration registration{openWindow<CatchBallsWindow>, WindowId::Kletka32};
 
 } // namespace
 

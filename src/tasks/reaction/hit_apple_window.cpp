@@ -14,10 +14,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Reaction,
-    openWindow<HitAppleWindow>,
-    {.square = 13, .windowNumber = 26, .category = 6, .caption = "Завдання №13"}};
+const TaskRegistration registration{openWindow<HitAppleWindow>, WindowId::Kletka26};
 
 } // namespace
 

@@ -248,10 +248,14 @@ void cake(QPainter& p, int t) {
 
 } // namespace
 
-void generateKletka13(AssetWriter& w) {
+void generateKletka13(AssetWriter& w, WindowId window) {
     const film::Draw drawers[] = {house, tower,     sandwich, iceCream, smiley, dominoes,
                                   pizza, chocolate, nest,     campfire, cake};
-    film::writeFilmStories(w, 13, kStoryNames, drawers);
+    film::writeFilmStories(w, rules::windowNumber(window), kStoryNames, drawers);
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka13, generateKletka13};
+} // namespace
 
 } // namespace zorna::assets

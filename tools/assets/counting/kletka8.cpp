@@ -330,10 +330,14 @@ void hourglass(QPainter& p, int t) {
 
 } // namespace
 
-void generateKletka8(AssetWriter& w) {
+void generateKletka8(AssetWriter& w, WindowId window) {
     const film::Draw drawers[] = {plant,     glass,  snowman, candle,  fallingVase, egg,
                                   butterfly, tomato, apple,   iceCube, hourglass};
-    film::writeFilmStories(w, 8, kStoryNames, drawers);
+    film::writeFilmStories(w, rules::windowNumber(window), kStoryNames, drawers);
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka8, generateKletka8};
+} // namespace
 
 } // namespace zorna::assets
