@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/file_system.h"
-#include "rules/task_windows.h"
+#include "rules/picture_names.h"
 
 #include <QString>
 
@@ -42,7 +42,7 @@ public:
 
     QString workingFolder() const { return path(QStringLiteral("Temp")); }
     QString saveFolder() const { return path(QStringLiteral("Save")); }
-    QString helpPage() const { return path(QStringLiteral("help/help.htm")); }
+    QString helpPage() const { return path(rules::helpPage()); }
     // "kletka" N "/" n "." extension, for example kletka17/3.jpg.
     QString taskPicture(int windowNumber, int picture,
                         const QString& extension = QStringLiteral("jpg")) const;

@@ -51,7 +51,7 @@ AnswerRegion* MissingDetailWindow::makeRegion(int index, const Twips& r, const c
 }
 
 QString MissingDetailWindow::detailPath(int n, int k) const {
-    return ctx_.folder.path(QStringLiteral("kletka11/%1/%2.jpg").arg(n).arg(k));
+    return ctx_.folder.path(rules::taskSetPicture(task().window(), n, k));
 }
 
 void MissingDetailWindow::load() {

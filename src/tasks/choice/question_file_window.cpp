@@ -70,8 +70,7 @@ void QuestionFileWindow::load() {
     const int n = loadAndDrawPicture();
     background_ = loadPicture(picturePath(n), devicePixelRatioF());
     update();
-    question_->setText(
-        readQuestion(ctx_.folder.taskFile(kQuestionWindow, QStringLiteral("quetkr16.dat")), n));
+    question_->setText(readQuestion(ctx_.folder.taskFile(kQuestionWindow, rules::questionFile()), n));
     shrinkToFit(question_);
 }
 

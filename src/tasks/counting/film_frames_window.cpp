@@ -105,7 +105,7 @@ void FilmFramesWindow::load() {
 }
 
 QString FilmFramesWindow::framePath(int n, int f) const {
-    return ctx_.folder.path(QStringLiteral("kletka%1/%2/%3.jpg").arg(task().windowNumber).arg(n).arg(f));
+    return ctx_.folder.path(rules::taskSetPicture(task().window(), n, f));
 }
 
 void FilmFramesWindow::readRecord() {

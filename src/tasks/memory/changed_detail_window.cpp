@@ -93,7 +93,7 @@ void ChangedDetailWindow::onPauseTick() {
     pauseTimer_.stop();
     instruction_->setText(QStringLiteral("Клацни по тій частині малюнка, яка змінилася"));
     picture_->showPicture(
-        ctx_.folder.taskFile(task().windowNumber, QStringLiteral("%1_1.bmp").arg(currentPicture())));
+        ctx_.folder.taskFile(task().windowNumber, rules::changedPictureFile(currentPicture())));
     setEnabled(true);
 }
 

@@ -109,7 +109,7 @@ void AssemblyWindow::load() {
 }
 
 QString AssemblyWindow::piecePath(int piece) const {
-    return ctx_.folder.taskFile(task().windowNumber, QStringLiteral("%1/%2.jpg").arg(picture_).arg(piece));
+    return ctx_.folder.path(rules::taskSetPicture(task().window(), picture_, piece));
 }
 
 QPixmap AssemblyWindow::piecePicture(int piece) const {

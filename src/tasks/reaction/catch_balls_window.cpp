@@ -114,9 +114,8 @@ void CatchBallsWindow::load() {
 
 void CatchBallsWindow::loadScene(int keyCode) {
     const int picture = kChutes[chuteOfKey(keyCode) - 1].picture;
-    scene_ =
-        loadPicture(ctx_.folder.taskFile(task().windowNumber, QStringLiteral("kolobok%1.bmp").arg(picture)),
-                    devicePixelRatioF());
+    scene_ = loadPicture(ctx_.folder.taskFile(task().windowNumber, rules::chuteNetFile(picture)),
+                         devicePixelRatioF());
     update();
 }
 

@@ -72,7 +72,7 @@ void HitAppleWindow::moveApple() {
     previousCell_ = appleCell_;
     appleCell_ = reaction::appleStep(previousCell_, ctx_.rnd);
     cell(previousCell_)->clear();
-    cell(appleCell_)->setPixmap(picture(QStringLiteral("apple.jpg")));
+    cell(appleCell_)->setPixmap(picture(rules::appleFrameFile(0)));
 }
 
 void HitAppleWindow::cellClicked(int index) {
@@ -89,7 +89,7 @@ void HitAppleWindow::cellClicked(int index) {
 void HitAppleWindow::onHitTick() {
     ++frame_;
     if (frame_ <= reaction::kAppleHitFrames) {
-        cell(appleCell_)->setPixmap(picture(QStringLiteral("apple%1.jpg").arg(frame_)));
+        cell(appleCell_)->setPixmap(picture(rules::appleFrameFile(frame_)));
         return;
     }
     hitTimer_.stop();

@@ -310,7 +310,7 @@ void generateBoardAssets(AssetWriter& w) {
     // The desktop icon at the sizes of the icon theme; installed with the
     // program, and the windows' own icon.
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        w.png(QStringLiteral("icons/%1.png").arg(size), appIcon(size));
+        w.png(rules::appIcon(size), appIcon(size));
     writePicture(w, rules::openButtonPicture(),
                  [](int scale) { return buttonPicture(scale, drawOpenSymbol); });
     writePicture(w, rules::newButtonPicture(), [](int scale) { return buttonPicture(scale, drawNewSymbol); });

@@ -657,8 +657,7 @@ void generateKletka11(AssetWriter& w, WindowId window) {
                       .caption = QStringLiteral("%1: answer %2 (%3)").arg(n).arg(answer).arg(plan.note),
                       .outline = l.cells[answer - 1]});
         for (int k = 1; k <= detailCandidates(n); ++k)
-            writePicture(w, rules::taskFile(window, QStringLiteral("%1/%2.jpg").arg(n).arg(k)),
-                         completedBy(k),
+            writePicture(w, rules::taskSetPicture(window, n, k), completedBy(k),
                          {.jpegQuality = 95,
                           .sheet = k == answer ? &completed : nullptr,
                           .caption = QStringLiteral("%1/%2.jpg (right)").arg(n).arg(k)});

@@ -555,7 +555,7 @@ void generateKletka16(AssetWriter& w, WindowId window) {
             w.fail(QStringLiteral("kletka16/%1: the question does not fit a Windows-1251 record").arg(n));
         file.append(record);
     }
-    w.file(rules::taskFile(window, QStringLiteral("quetkr16.dat")), file);
+    w.file(rules::taskFile(window, rules::questionFile()), file);
 }
 
 namespace {

@@ -355,7 +355,7 @@ void generateKletka24(AssetWriter& w, WindowId window) {
                      [&](int scale) { return scale == 1 ? first : withObject(sharpBase, 2, scene.before); },
                      {.sheet = &sheet,
                       .caption = QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(scene.name))});
-        writePicture(w, rules::taskFile(window, QStringLiteral("%1_1.bmp").arg(n)),
+        writePicture(w, rules::taskFile(window, rules::changedPictureFile(n)),
                      [&](int scale) { return scale == 1 ? changed : withObject(sharpBase, 2, scene.after); },
                      {.sheet = &sheet, .caption = QStringLiteral("%1_1 changed").arg(n), .outline = r});
     }

@@ -71,12 +71,11 @@ void generateKletka25(AssetWriter& w, WindowId window) {
                     w.fail(
                         QStringLiteral("kletka25/%1: pieces %2 and %3 look alike").arg(n).arg(j + 1).arg(k));
             pieces.append(piece);
-            writePicture(w, rules::taskFile(window, QStringLiteral("%1/%2.jpg").arg(n).arg(k)),
-                         [&](int scale) {
-                             return (scale == 1 ? picture : sharp)
-                                 .copy(((k - 1) % 4) * scale * kPiece, ((k - 1) / 4) * scale * kPiece,
-                                       scale * kPiece, scale * kPiece);
-                         });
+            writePicture(w, rules::taskSetPicture(window, n, k), [&](int scale) {
+                return (scale == 1 ? picture : sharp)
+                    .copy(((k - 1) % 4) * scale * kPiece, ((k - 1) / 4) * scale * kPiece, scale * kPiece,
+                          scale * kPiece);
+            });
         }
         sheet.add(picture, QStringLiteral("%1: %2").arg(n).arg(scenes[n - 1].name));
     }

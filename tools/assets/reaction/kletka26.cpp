@@ -229,8 +229,7 @@ void generateKletka26(AssetWriter& w, WindowId window) {
     ContactSheet sheet(w, rules::taskFolder(window),
                        QStringLiteral("kletka26: the apple and its hit frames"));
     for (int frame = 0; frame <= reaction::kAppleHitFrames; ++frame) {
-        const QString name =
-            frame == 0 ? QStringLiteral("apple.jpg") : QStringLiteral("apple%1.jpg").arg(frame);
+        const QString name = rules::appleFrameFile(frame);
         const QImage image =
             writePicture(w, rules::taskFile(window, name),
                          [&](int scale) { return appleFrame(frame, scale); }, {.jpegQuality = 95});

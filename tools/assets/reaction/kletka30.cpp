@@ -74,7 +74,7 @@ QImage cart(int scale = 1) {
 
 void generateKletka30(AssetWriter& w, WindowId window) {
     ContactSheet sheet(w, rules::taskFolder(window), QStringLiteral("kletka30: the cart"));
-    const QImage telega = writePicture(w, rules::taskFile(window, QStringLiteral("telega.gif")), cart);
+    const QImage telega = writePicture(w, rules::taskFile(window, rules::cartFile()), cart);
     sheet.add(enlargedForSheet(telega, 4, QColor(0xd4, 0xd0, 0xc8)), QStringLiteral("telega.gif (x4)"));
 }
 
