@@ -27,6 +27,22 @@ inline constexpr int kChipStepPixels = 3;
 inline constexpr int kChipSteps = kSquarePitch / kChipStepPixels;
 static_assert(kChipSteps * kChipStepPixels == kSquarePitch, "a chip's walk ends on the next square");
 
+// The path's special squares. A task solved on a shortcut square (the ladder
+// on 10, the plank on 21) moves the chip kShortcutLength squares on, down the
+// ladder or the plank to a slide square; a task failed on a slide square (13,
+// 24) moves it kSlideBackLength squares back, once.
+inline constexpr int kLadderSquare = 10;
+inline constexpr int kPlankSquare = 21;
+inline constexpr int kShortcutLength = 3;
+inline constexpr int kSlideBackLength = 3;
+inline constexpr int kFinishSquare = 33;
+constexpr bool isShortcutSquare(int square) {
+    return square == kLadderSquare || square == kPlankSquare;
+}
+constexpr bool isSlideSquare(int square) {
+    return square == kLadderSquare + kShortcutLength || square == kPlankSquare + kShortcutLength;
+}
+
 // Top-left of the chip of player 1..3 on square 1..88.
 constexpr ChipSpot chipSpot(int player, int square) {
     const int row = (square - 1) / kSquaresPerRow;
