@@ -52,11 +52,11 @@ int movingPicture(int direction) {
 }
 
 MoveRule krokRule(int square, bool solved, bool slideBack) {
-    const bool shortcut = square == 10 || square == 21;
-    const bool slideSquare = square == 13 || square == 24;
+    const bool shortcut = rules::isShortcutSquare(square);
+    const bool slideSquare = rules::isSlideSquare(square);
     if (solved) {
         if (shortcut)
-            return {square + 3, slideBack};
+            return {square + rules::kShortcutLength, slideBack};
         return {square + 1, slideSquare ? false : slideBack};
     }
     if (shortcut)
@@ -64,7 +64,7 @@ MoveRule krokRule(int square, bool solved, bool slideBack) {
     if (slideSquare) {
         if (slideBack)
             return {std::nullopt, true};
-        return {square - 3, true};
+        return {square - rules::kSlideBackLength, true};
     }
     return {std::nullopt, slideBack};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/task_windows.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -48,8 +50,7 @@ struct MoveRule {
     std::optional<int> newSquare;
     bool slideBack;
 };
-// Squares 10 and 21 are the shortcuts (ladder and plank), 13 and 24 the
-// slide-back squares.
+// The shortcut and slide squares are those of rules/chip_path.h.
 MoveRule krokRule(int square, bool solved, bool slideBack);
 
 // The next player after `current` who has not finished; `finished` is indexed
@@ -61,10 +62,13 @@ int nextPlayer(int current, int playerCount, const std::array<int, 3>& finished)
 // 0..32767: it stops at the top instead of wrapping.
 class StatTable {
 public:
-    static constexpr int kSize = 42;
+    static constexpr int kPlayers = 3;
+    static constexpr int kKinds = 2;
+    static constexpr int kSize = kPlayers * rules::kCategoryCount * kKinds;
+    static_assert(kSize == 42, "statist.dat holds 42 counts");
     static constexpr qint16 kMaxCount = 32767;
     static int index(int player, int category, int kind) {
-        return (player - 1) + 3 * (category - 1) + 21 * (kind - 1);
+        return (player - 1) + kPlayers * (category - 1) + kPlayers * rules::kCategoryCount * (kind - 1);
     }
     qint16 at(int player, int category, int kind) const { return values_[index(player, category, kind)]; }
     void add(int player, int category, int kind) {
@@ -76,9 +80,9 @@ public:
     // Calls f(player, category, kind, count) for every cell: players 1..3,
     // categories 1..7, kinds 1 (right) and 2 (wrong).
     template <class F> void forEach(F&& f) const {
-        for (int player = 1; player <= 3; ++player)
-            for (int category = 1; category <= 7; ++category)
-                for (int kind = 1; kind <= 2; ++kind)
+        for (int player = 1; player <= kPlayers; ++player)
+            for (int category = 1; category <= rules::kCategoryCount; ++category)
+                for (int kind = 1; kind <= kKinds; ++kind)
                     f(player, category, kind, int(at(player, category, kind)));
     }
 

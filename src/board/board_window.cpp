@@ -6,6 +6,8 @@
 #include "platform/focus_ring.h"
 #include "platform/geometry.h"
 #include "platform/text_fit.h"
+#include "rules/chip_path.h"
+#include "rules/picture_names.h"
 #include "stats/finish_window.h"
 #include "stats/statistics_window.h"
 #include "tasks/common/task_catalog.h"
@@ -46,7 +48,7 @@ BoardWindow::BoardWindow(AppContext& context, const TaskCatalog& tasks, const Se
     map_ = new PictureBox(client, Qt::transparent);
     map_->setObjectName(QStringLiteral("map"));
     map_->setGeometry(0, 0, 785, 453);
-    map_->showPictureReadAhead(ctx_.folder.path(QStringLiteral("map.png")));
+    map_->showPictureReadAhead(ctx_.folder.path(rules::mapPicture()));
 
     startButton_ =
         button(QStringLiteral("Старт"), QStringLiteral("Розпочати гру"), 120, QColor(128, 255, 255), 855);
@@ -78,7 +80,7 @@ BoardWindow::BoardWindow(AppContext& context, const TaskCatalog& tasks, const Se
         auto* chip = new PictureBox(client, Qt::transparent);
         chip->setObjectName(QStringLiteral("phishka%1").arg(p + 1));
         chip->setGeometry(0, 0, 21, 16);
-        chip->showPicture(ctx_.folder.path(QStringLiteral("guk%1%2.gif").arg(p + 1).arg(1)));
+        chip->showPicture(ctx_.folder.path(rules::chipPicture(p + 1, 1)));
         chip->hide();
         chips_[p] = chip;
     }
@@ -155,7 +157,7 @@ void BoardWindow::placeChips() {
 
 void BoardWindow::showChipPicture(int player, int picture) {
     chipPicture_[player - 1] = picture;
-    chips_[player - 1]->showPicture(ctx_.folder.path(QStringLiteral("guk%1%2.gif").arg(player).arg(picture)));
+    chips_[player - 1]->showPicture(ctx_.folder.path(rules::chipPicture(player, picture)));
 }
 
 void BoardWindow::showRestingChip(int player) {
@@ -239,10 +241,11 @@ void BoardWindow::moveChip(QPoint from, QPoint to) {
 
 void BoardWindow::stepChip() {
     PictureBox* chip = chips_[session_.currentPlayer() - 1];
-    if (step_ < 24) {
+    if (step_ < rules::kChipSteps) {
         ++step_;
-        static constexpr int kDx[4] = {3, -3, 0, 0};
-        static constexpr int kDy[4] = {0, 0, -3, 3};
+        // Right, left, up, down.
+        static constexpr int kDx[4] = {rules::kChipStepPixels, -rules::kChipStepPixels, 0, 0};
+        static constexpr int kDy[4] = {0, 0, -rules::kChipStepPixels, rules::kChipStepPixels};
         chip->move(chip->pos() + QPoint(kDx[direction_ - 1], kDy[direction_ - 1]));
         return;
     }

@@ -1,5 +1,7 @@
 #include "board/game.h"
 
+#include "rules/task_windows.h"
+
 namespace zorna {
 
 Game::Game(int playerCount) : playerCount_(playerCount) {}
@@ -45,7 +47,7 @@ GameRecord Game::record(const std::array<QString, 3>& names) const {
 
 std::optional<int> Game::applyResult(bool solved, int category) {
     const int p = numGr_;
-    if (category >= 1 && category <= 7)
+    if (rules::isCategory(category))
         stats_.add(p, category, solved ? 1 : 2);
     const MoveRule rule = krokRule(square(p), solved, slideBack_[p - 1]);
     slideBack_[p - 1] = rule.slideBack;

@@ -185,7 +185,7 @@ QIcon windowIcon(const ProgramFolder& folder) {
     // Read as PNG (readPicture): left to guess, the reader loads every image plugin first.
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64}) {
-        const QPixmap image = readPicture(folder.path(QStringLiteral("icons/%1.png").arg(size)));
+        const QPixmap image = readPicture(folder.path(rules::appIcon(size)));
         if (!image.isNull())
             icon.addPixmap(image);
     }

@@ -38,7 +38,7 @@ ProgramFolder::ProgramFolder(QString root, QString gamesRoot)
 ProgramFolder ProgramFolder::forExecutable(const QString& executableDir, const QString& installedDir,
                                            const QString& userDataDir) {
     // A build folder or a portable copy has the help page beside the executable.
-    const bool portable = ProgramFolder(executableDir).hasEntry(QStringLiteral("help/help.htm"));
+    const bool portable = ProgramFolder(executableDir).hasEntry(rules::helpPage());
     const QString root = portable ? executableDir : installedDir;
     // An installed program folder belongs to the package manager, even for the
     // one user (the superuser) who could write it. Without a data folder for

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_system.h"
+#include "rules/picture_names.h"
 
 #include <QString>
 
@@ -41,11 +42,18 @@ public:
 
     QString workingFolder() const { return path(QStringLiteral("Temp")); }
     QString saveFolder() const { return path(QStringLiteral("Save")); }
-    QString helpPage() const { return path(QStringLiteral("help/help.htm")); }
+    QString helpPage() const { return path(rules::helpPage()); }
     // "kletka" N "/" n "." extension, for example kletka17/3.jpg.
     QString taskPicture(int windowNumber, int picture,
                         const QString& extension = QStringLiteral("jpg")) const;
     QString taskFile(int windowNumber, const QString& name) const;
+    QString taskPicture(rules::WindowId window, int picture,
+                        const QString& extension = QStringLiteral("jpg")) const {
+        return taskPicture(rules::windowNumber(window), picture, extension);
+    }
+    QString taskFile(rules::WindowId window, const QString& name) const {
+        return taskFile(rules::windowNumber(window), name);
+    }
     // The working folder's used-picture file of window N: "Temp/N.$$$".
     QString usedPictureFile(int windowNumber) const;
 

@@ -3,6 +3,8 @@
 // Names of the pictures and cursors in the program folder, relative to it:
 // the generator writes them under these names and the game reads them.
 
+#include "rules/task_windows.h"
+
 #include <QString>
 
 namespace zorna::rules {
@@ -20,6 +22,18 @@ inline QString openButtonPicture() {
 }
 inline QString newButtonPicture() {
     return QStringLiteral("new.bmp");
+}
+
+// The help page, the picture of the board it shows, and the program's icon of
+// a size in pixels.
+inline QString helpPage() {
+    return QStringLiteral("help/help.htm");
+}
+inline QString helpBoardPicture() {
+    return QStringLiteral("help/board.png");
+}
+inline QString appIcon(int size) {
+    return QStringLiteral("icons/%1.png").arg(size);
 }
 
 // The cursors of the task windows: the pointing hand over an answer region,
@@ -45,6 +59,45 @@ inline QString taskFile(int windowNumber, const QString& name) {
 // Task picture n: "kletka17/3.jpg".
 inline QString taskPicture(int windowNumber, int picture, const QString& extension = QStringLiteral("jpg")) {
     return taskFile(windowNumber, QString::number(picture) + QLatin1Char('.') + extension);
+}
+
+inline QString taskFolder(WindowId window) {
+    return taskFolder(windowNumber(window));
+}
+inline QString taskFile(WindowId window, const QString& name) {
+    return taskFile(windowNumber(window), name);
+}
+inline QString taskPicture(WindowId window, int picture, const QString& extension = QStringLiteral("jpg")) {
+    return taskPicture(windowNumber(window), picture, extension);
+}
+
+// Picture k of the set n of a window whose pictures come in sets (the pieces
+// of an assembly, the frames of a film, a picture completed by candidate k):
+// "kletka25/3/7.jpg".
+inline QString taskSetPicture(int windowNumber, int set, int k) {
+    return taskFile(windowNumber, QStringLiteral("%1/%2.jpg").arg(set).arg(k));
+}
+inline QString taskSetPicture(WindowId window, int set, int k) {
+    return taskSetPicture(windowNumber(window), set, k);
+}
+
+// Files of single task windows, inside their folders: the apple and its hit
+// frames 1..9 (frame 0 is the whole apple), the cart, the net under chute
+// picture n, the question file, the changed picture n of the memory task.
+inline QString appleFrameFile(int frame) {
+    return frame == 0 ? QStringLiteral("apple.jpg") : QStringLiteral("apple%1.jpg").arg(frame);
+}
+inline QString cartFile() {
+    return QStringLiteral("telega.gif");
+}
+inline QString chuteNetFile(int picture) {
+    return QStringLiteral("kolobok%1.bmp").arg(picture);
+}
+inline QString questionFile() {
+    return QStringLiteral("quetkr16.dat");
+}
+inline QString changedPictureFile(int picture) {
+    return QStringLiteral("%1_1.bmp").arg(picture);
 }
 
 // Beside a picture "name.ext" the program folder holds "name@2x.ext": the same

@@ -1,6 +1,6 @@
 #include "stats/statistics_window.h"
 
-#include "journal/categories.h"
+#include "rules/task_windows.h"
 
 #include "platform/geometry.h"
 #include "platform/text_fit.h"
@@ -11,19 +11,19 @@
 namespace zorna {
 
 namespace {
-constexpr int kRowTop[7] = {720, 1320, 1920, 2640, 3120, 3480, 3960};
-constexpr int kTitleTop[7] = {600, 1200, 1800, 2400, 3240, 3600, 3960};
-constexpr int kTitleHeight[7] = {600, 600, 600, 840, 360, 360, 480};
+constexpr int kRowTop[rules::kCategoryCount] = {720, 1320, 1920, 2640, 3120, 3480, 3960};
+constexpr int kTitleTop[rules::kCategoryCount] = {600, 1200, 1800, 2400, 3240, 3600, 3960};
+constexpr int kTitleHeight[rules::kCategoryCount] = {600, 600, 600, 840, 360, 360, 480};
 constexpr int kColumnLeft[3] = {2640, 3720, 4800};
 const QColor kNavy(0, 0, 128);
 const QColor kCyan(0, 255, 255);
 } // namespace
 
-const std::array<QString, 7>& StatisticsWindow::categoryTitles() {
-    static const std::array<QString, 7> titles = [] {
-        std::array<QString, 7> t;
-        for (int c = 1; c <= 7; ++c)
-            t[std::size_t(c - 1)] = journal::categoryTitle(c);
+const StatisticsWindow::CategoryTitles& StatisticsWindow::categoryTitles() {
+    static const CategoryTitles titles = [] {
+        CategoryTitles t;
+        for (int c = 1; c <= rules::kCategoryCount; ++c)
+            t[std::size_t(c - 1)] = rules::categoryTitle(c);
         return t;
     }();
     return titles;
@@ -60,17 +60,19 @@ StatisticsWindow::StatisticsWindow(std::function<void()> onClosed) : onClosed_(s
         QLabel* h = label(QString::fromLatin1(kRoman[p]), kColumnLeft[p], 120, 975, 375,
                           gameFont(QStringLiteral("MS Sans Serif"), 18, true), kCyan, Qt::AlignCenter);
         h->setObjectName(QStringLiteral("Label%1").arg(8 + p));
+        columnHeadings_[p] = h;
     }
-    for (int c = 0; c < 7; ++c) {
+    for (int c = 0; c < rules::kCategoryCount; ++c) {
         QLabel* t =
             label(categoryTitles()[c], 240, kTitleTop[c], 2340, kTitleHeight[c],
                   gameFont(QStringLiteral("Arial"), 9, true), kCyan, Qt::AlignLeft | Qt::AlignVCenter);
         t->setWordWrap(true);
         t->setObjectName(QStringLiteral("Label%1").arg(c + 1));
+        categoryLabels_[c] = t;
     }
     const QFont countFont = gameFont(QStringLiteral("Arial"), 12, true);
     for (int p = 1; p <= 3; ++p) {
-        for (int c = 1; c <= 7; ++c) {
+        for (int c = 1; c <= rules::kCategoryCount; ++c) {
             for (int k = 1; k <= 2; ++k) {
                 QLabel* lab =
                     label(QStringLiteral("0"), kColumnLeft[p - 1] + (k - 1) * 480, kRowTop[c - 1], 495, 375,
@@ -98,6 +100,7 @@ StatisticsWindow::StatisticsWindow(std::function<void()> onClosed) : onClosed_(s
         QLabel* r = label(QString::fromLatin1(kRoman[p]), 120, top, 615, 375,
                           gameFont(QStringLiteral("MS Sans Serif"), 18, true), kCyan, Qt::AlignCenter);
         r->setObjectName(QStringLiteral("Label%1").arg(11 + p));
+        nameHeadings_[p] = r;
         QLabel* name = label(new FitLabel(this), QString(), 840, top, 4935, 375, countFont, Qt::black,
                              Qt::AlignLeft | Qt::AlignVCenter);
         name->setObjectName(QStringLiteral("winNameGr%1").arg(p + 1));
@@ -124,7 +127,7 @@ void StatisticsWindow::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(0, 160, 160), 1));
     const int right = tw(5760);
     p.drawLine(tw(120), tw(540), right, tw(540));
-    for (int c = 1; c < 7; ++c) {
+    for (int c = 1; c < rules::kCategoryCount; ++c) {
         const int y = tw((kRowTop[c - 1] + 375 + kRowTop[c]) / 2);
         p.drawLine(tw(2580), y, right, y);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/task_windows.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -15,7 +17,8 @@ class StatisticsWindow : public QWidget {
 public:
     explicit StatisticsWindow(std::function<void()> onClosed);
 
-    static const std::array<QString, 7>& categoryTitles();
+    using CategoryTitles = std::array<QString, rules::kCategoryCount>;
+    static const CategoryTitles& categoryTitles();
 
     // The count of answers: kind 1 correct, kind 2 incorrect.
     void setCount(int player, int category, int kind, int value);
@@ -24,6 +27,12 @@ public:
 
     QLabel* countLabel(int player, int category, int kind) const;
     QLabel* nameLabel(int player) const { return nameLabels_[player - 1]; }
+    // The title of category 1..7 at the left of its row.
+    QLabel* categoryLabel(int category) const { return categoryLabels_[category - 1]; }
+    // The roman number of player 1..3 over the player's column, and before the
+    // player's name at the bottom.
+    QLabel* columnHeading(int player) const { return columnHeadings_[player - 1]; }
+    QLabel* nameHeading(int player) const { return nameHeadings_[player - 1]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,8 +46,11 @@ private:
                   const QColor& colour, Qt::Alignment align);
 
     std::function<void()> onClosed_;
-    std::array<std::array<std::array<QLabel*, 2>, 7>, 3> counts_{};
+    std::array<std::array<std::array<QLabel*, 2>, rules::kCategoryCount>, 3> counts_{};
     std::array<QLabel*, 3> nameLabels_{};
+    std::array<QLabel*, rules::kCategoryCount> categoryLabels_{};
+    std::array<QLabel*, 3> columnHeadings_{};
+    std::array<QLabel*, 3> nameHeadings_{};
 };
 
 } // namespace zorna

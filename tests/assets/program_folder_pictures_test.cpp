@@ -133,10 +133,11 @@ private slots:
     void changedDetailsLieInTheirRegions() {
         QFETCH(int, picture);
         const ProgramFolder folder = appFolder();
-        const QImage before = QImage(folder.taskPicture(24, picture, QStringLiteral("bmp")))
+        const QImage before = QImage(folder.taskPicture(WindowId::Kletka24, picture, QStringLiteral("bmp")))
                                   .convertToFormat(QImage::Format_RGB32);
-        const QImage after = QImage(folder.taskFile(24, QStringLiteral("%1_1.bmp").arg(picture)))
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage after =
+            QImage(folder.taskFile(WindowId::Kletka24, QStringLiteral("%1_1.bmp").arg(picture)))
+                .convertToFormat(QImage::Format_RGB32);
         QVERIFY(!before.isNull() && !after.isNull());
         QCOMPARE(after.size(), before.size());
         const ChangedRegion& region = kChangedRegions[picture - 1];

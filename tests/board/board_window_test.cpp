@@ -298,8 +298,7 @@ private slots:
         FakeRegistration reg = restoredGame(tc, 2, {from, 1}, 1);
         BoardUnderTest board(tc, reg);
         auto shows = [&](int picture) {
-            const QImage expected =
-                QPixmap(tc.ctx.folder.path(QStringLiteral("guk1%1.gif").arg(picture))).toImage();
+            const QImage expected = QPixmap(tc.ctx.folder.path(rules::chipPicture(1, picture))).toImage();
             return board->chip(1)->picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
                    expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         };
@@ -317,7 +316,7 @@ private slots:
         TestContext tc;
         for (int p = 1; p <= 3; ++p) {
             for (int d = 1; d <= 4; ++d) {
-                const QImage chip(tc.ctx.folder.path(QStringLiteral("guk%1%2.gif").arg(p).arg(d)));
+                const QImage chip(tc.ctx.folder.path(rules::chipPicture(p, d)));
                 QCOMPARE(chip.size(), QSize(21, 16));
                 QCOMPARE(qAlpha(chip.pixel(0, 0)), 0);
                 QCOMPARE(qAlpha(chip.pixel(10, 8)), 255);

@@ -105,13 +105,13 @@ private slots:
         QCOMPARE(w->questionLabel()->text(), QStringLiteral("Питання 6: де ґудзик, їжак і єнот?"));
         // A text from a file is never read as markup.
         QCOMPARE(w->questionLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(w->background().toImage(),
-                 QImage(t.ctx.folder.taskPicture(16, 6)).convertToFormat(w->background().toImage().format()));
+        QCOMPARE(w->background().toImage(), QImage(t.ctx.folder.taskPicture(WindowId::Kletka16, 6))
+                                                .convertToFormat(w->background().toImage().format()));
     }
 
     void installedQuestionFileHoldsElevenQuestions() {
         TestContext t(choiceCatalog());
-        const QString path = t.ctx.folder.taskFile(16, QStringLiteral("quetkr16.dat"));
+        const QString path = t.ctx.folder.taskFile(WindowId::Kletka16, QStringLiteral("quetkr16.dat"));
         QCOMPARE(QFileInfo(path).size(), 11 * 250);
         for (int n = 1; n <= 11; ++n)
             QVERIFY(!QuestionFileWindow::readQuestion(path, n).isEmpty());

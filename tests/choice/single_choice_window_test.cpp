@@ -1,3 +1,4 @@
+#include "choice_fixture.h"
 #include "platform/focus_ring.h"
 #include "support/test_context.h"
 #include "support/test_registry.h"
@@ -9,25 +10,7 @@
 #include <QTest>
 
 using namespace zorna;
-using zorna::test::FakeHost;
-using zorna::test::TestContext;
-
-namespace {
-
-TaskCatalog choiceCatalog() {
-    return buildTaskCatalog(TaskFamily::Choice);
-}
-
-// Opens the single-choice window of a square with picture n drawn.
-SingleChoiceWindow* openWithPicture(TestContext& t, FakeHost& host, int square, int picture) {
-    t.rnd.push(ScriptedRnd::forDraw(picture, 10, 1));
-    auto* w = static_cast<SingleChoiceWindow*>(t.catalog.open(square, t.ctx, host));
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->show();
-    return w;
-}
-
-} // namespace
+using namespace zorna::test;
 
 class SingleChoiceWindowTest : public QObject {
     Q_OBJECT
@@ -37,7 +20,7 @@ private slots:
         for (const auto& [region, right] : {std::pair{2, true}, std::pair{5, false}}) {
             t.programFolder.write(QStringLiteral("Temp/2.$$$"), QByteArray());
             FakeHost host;
-            std::unique_ptr<SingleChoiceWindow> w(openWithPicture(t, host, 1, 7));
+            std::unique_ptr<SingleChoiceWindow> w(openWithPicture<SingleChoiceWindow>(t, host, 1, 7));
             QCOMPARE(w->currentPicture(), 7);
             QTest::mouseClick(w->region(region), Qt::LeftButton);
             QCOMPARE(host.answerCount, 1);
@@ -69,7 +52,8 @@ private slots:
             for (int clicked : {right, wrong}) {
                 t.programFolder.write(QStringLiteral("Temp/%1.$$$").arg(task.windowNumber), QByteArray());
                 FakeHost host;
-                std::unique_ptr<SingleChoiceWindow> w(openWithPicture(t, host, square, picture));
+                std::unique_ptr<SingleChoiceWindow> w(
+                    openWithPicture<SingleChoiceWindow>(t, host, square, picture));
                 QCOMPARE(w->windowTitle(), QString::fromUtf8(task.caption));
                 QCOMPARE(w->instructionLabel()->text(), QString::fromUtf8(row.instruction));
                 const QPixmap shown = w->pictureBox()->picture();
@@ -108,7 +92,8 @@ private slots:
         for (bool chooseRight : {true, false}) {
             t.programFolder.write(QStringLiteral("Temp/%1.$$$").arg(task.windowNumber), QByteArray());
             FakeHost host;
-            std::unique_ptr<SingleChoiceWindow> w(openWithPicture(t, host, square, kPicture));
+            std::unique_ptr<SingleChoiceWindow> w(
+                openWithPicture<SingleChoiceWindow>(t, host, square, kPicture));
             QTest::keyClick(w.get(), Qt::Key(chooseKey));
             QCOMPARE(host.answerCount, 0); // nothing highlighted yet
             // One round with Right visits every region shown once, each highlighted in sight.
@@ -139,7 +124,7 @@ private slots:
     void kletka4SwapsRegions4And5() {
         TestContext t(choiceCatalog());
         FakeHost host;
-        std::unique_ptr<SingleChoiceWindow> first(openWithPicture(t, host, 4, 1));
+        std::unique_ptr<SingleChoiceWindow> first(openWithPicture<SingleChoiceWindow>(t, host, 4, 1));
         QVERIFY(!first->region(4)->isVisible());
         QVERIFY(first->region(5)->isVisible());
         QTest::mouseClick(first->pictureBox(), Qt::LeftButton, {}, first->region(4)->geometry().center());
@@ -149,7 +134,7 @@ private slots:
         QVERIFY(!host.lastRight);
 
         FakeHost host3;
-        std::unique_ptr<SingleChoiceWindow> third(openWithPicture(t, host3, 4, 3));
+        std::unique_ptr<SingleChoiceWindow> third(openWithPicture<SingleChoiceWindow>(t, host3, 4, 3));
         QVERIFY(third->region(4)->isVisible());
         QVERIFY(!third->region(5)->isVisible());
     }
@@ -157,7 +142,7 @@ private slots:
     void clickOutsideRegionsAndCloseBoxDoNothing() {
         TestContext t(choiceCatalog());
         FakeHost host;
-        std::unique_ptr<SingleChoiceWindow> w(openWithPicture(t, host, 1, 3));
+        std::unique_ptr<SingleChoiceWindow> w(openWithPicture<SingleChoiceWindow>(t, host, 1, 3));
         QTest::mouseClick(w->pictureBox(), Qt::LeftButton, {}, QPoint(20, 20)); // the main object
         QTest::mouseClick(w->instructionLabel(), Qt::LeftButton);
         QVERIFY(!w->close());
@@ -180,7 +165,7 @@ private slots:
         FakeHost host;
         const int n = taskOfSquare(square)->windowNumber;
         const QString file = QStringLiteral("Temp/%1.$$$").arg(n);
-        std::unique_ptr<SingleChoiceWindow> w(openWithPicture(t, host, square, 6));
+        std::unique_ptr<SingleChoiceWindow> w(openWithPicture<SingleChoiceWindow>(t, host, square, 6));
         QCOMPARE(t.programFolder.read(file).size(), bytesAfterLoad);
         const int right = singleChoiceRow(n)->answers[5];
         QTest::mouseClick(w->region(right), Qt::LeftButton);

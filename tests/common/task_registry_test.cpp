@@ -96,10 +96,19 @@ private slots:
         }
     }
 
-    // The program's own registry: what the game dispatches on.
+    // The program's own registry: what the game dispatches on, each square's
+    // window as the table of task windows says.
     void programRegistryIsSound() {
         QCOMPARE(taskRegistry().faults(), QStringList());
         QCOMPARE(int(registeredTasks().size()), kTaskSquareCount);
+        for (const TaskEntry& e : registeredTasks()) {
+            const rules::TaskWindowRow& row = rules::taskWindowOfSquare(e.task.square);
+            QCOMPARE(e.task.window(), row.window);
+            QCOMPARE(e.task.category, rules::categoryNumber(row.category));
+            QCOMPARE(QString::fromUtf8(e.task.caption), QString::fromUtf8(row.caption));
+            QCOMPARE(e.family, row.family);
+            QCOMPARE(&taskOfWindow(row.window), &e.task);
+        }
     }
 };
 

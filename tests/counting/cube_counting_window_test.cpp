@@ -251,7 +251,7 @@ private slots:
         // The shown flag is written at once.
         shown.append(7);
         QCOMPARE(tc.programFolder.read(QStringLiteral("Temp/23.$$$")), record(shown, {1, 2}));
-        const QImage expected(tc.ctx.folder.taskPicture(23, 7));
+        const QImage expected(tc.ctx.folder.taskPicture(WindowId::Kletka23, 7));
         QVERIFY(!expected.isNull());
         QCOMPARE(w->pictureBox()->picture().toImage().convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
@@ -293,8 +293,8 @@ private slots:
     void pictureSizesFitTheWindows() {
         TestContext tc;
         for (int n = 1; n <= 11; ++n) {
-            QCOMPARE(QImage(tc.ctx.folder.taskPicture(22, n)).size(), QSize(417, 276));
-            QCOMPARE(QImage(tc.ctx.folder.taskPicture(23, n)).size(), QSize(424, 283));
+            QCOMPARE(QImage(tc.ctx.folder.taskPicture(WindowId::Kletka22, n)).size(), QSize(417, 276));
+            QCOMPARE(QImage(tc.ctx.folder.taskPicture(WindowId::Kletka23, n)).size(), QSize(424, 283));
         }
     }
 };

@@ -96,7 +96,7 @@ private slots:
         tc.rnd.push(ScriptedRnd::forDraw(1, 10, 1));
         for (int v : {4, 4, 2, 4, 2, 1, 3})
             tc.rnd.push(ScriptedRnd::forDraw(v, 3, 1));
-        FilmFramesWindow w(tc.ctx, host, *squareOfWindow(13), *filmRow(13));
+        FilmFramesWindow w(tc.ctx, host, taskOfWindow(WindowId::Kletka13), *filmRow(13));
         w.load();
         QCOMPARE((QList<int>{w.frameOrder(1), w.frameOrder(2), w.frameOrder(3), w.frameOrder(4)}),
                  (QList<int>{4, 2, 1, 3}));
@@ -243,7 +243,7 @@ private slots:
             tc.rnd.push(ScriptedRnd::forDraw(story, 10, 1));
         for (int v : {1, 2, 3, 4})
             tc.rnd.push(ScriptedRnd::forDraw(v, 3, 1));
-        FilmFramesWindow w(tc.ctx, host, *squareOfWindow(8), *filmRow(8));
+        FilmFramesWindow w(tc.ctx, host, taskOfWindow(WindowId::Kletka8), *filmRow(8));
         w.load();
         QCOMPARE(w.story(), story);
         QCOMPARE(tc.rnd.overruns(), 0);

@@ -74,6 +74,14 @@ struct LabelRow {
         QTest::addColumn<QString>("label");
         QTest::addColumn<double>("points");
     }
+    // A row named after its task window: "kletka31 clicks".
+    static void add(WindowId window, const char* what, const char* label, double points) {
+        QTest::newRow(qPrintable(tag(window, what)))
+            << rules::taskWindow(window).square << QString::fromLatin1(label) << points;
+    }
+    static QString tag(WindowId window, const char* what) {
+        return rules::windowName(window) + QLatin1Char(' ') + QLatin1String(what);
+    }
     static LabelRow fetch() {
         QFETCH(int, square);
         QFETCH(QString, label);
@@ -106,10 +114,10 @@ private slots:
         LabelRow::addColumns();
         QTest::newRow("statistics header I") << kStatistics << "Label8" << 18.0;
         QTest::newRow("statistics legend III") << kStatistics << "Label13" << 18.0;
-        QTest::newRow("kletka31 clicks") << 28 << "Label1" << 18.0;
-        QTest::newRow("kletka30 caught") << 31 << "IndKil" << 18.0;
-        QTest::newRow("kletka32 caught") << 30 << "Label1" << 13.5;
-        QTest::newRow("kletka22 figure number") << 24 << "Label3" << 12.0;
+        LabelRow::add(WindowId::Kletka31, "clicks", "Label1", 18.0);
+        LabelRow::add(WindowId::Kletka30, "caught", "IndKil", 18.0);
+        LabelRow::add(WindowId::Kletka32, "caught", "Label1", 13.5);
+        LabelRow::add(WindowId::Kletka22, "figure number", "Label3", 12.0);
     }
 
     // Digits and capitals stand about 0.72 of the pixel size high in a sans face.
@@ -135,7 +143,7 @@ private slots:
         l->setFont(regular);
         const Ink plain = inkOf(l);
         if (underWine())
-            QEXPECT_FAIL("kletka22 figure number",
+            QEXPECT_FAIL(qPrintable(LabelRow::tag(WindowId::Kletka22, "figure number")),
                          "under Wine 8 this 12 pt \"MS Sans Serif\" bold has less ink than its regular; "
                          "cause not found",
                          Continue);
@@ -146,11 +154,11 @@ private slots:
 
     void instructionsKeepTheirSizeAndFit_data() {
         LabelRow::addColumns();
-        QTest::newRow("kletka5 instruction") << 16 << "Label1" << 12.0;
-        QTest::newRow("kletka33 instruction") << 32 << "winText" << 13.5;
-        QTest::newRow("kletka26 instruction") << 13 << "winText" << 11.25;
-        QTest::newRow("kletka30 push key") << 31 << "winText1" << 8.25;
-        QTest::newRow("kletka32 instruction") << 30 << "Label2" << 8.25;
+        LabelRow::add(WindowId::Kletka5, "instruction", "Label1", 12.0);
+        LabelRow::add(WindowId::Kletka33, "instruction", "winText", 13.5);
+        LabelRow::add(WindowId::Kletka26, "instruction", "winText", 11.25);
+        LabelRow::add(WindowId::Kletka30, "push key", "winText1", 8.25);
+        LabelRow::add(WindowId::Kletka32, "instruction", "Label2", 8.25);
     }
 
     void instructionsKeepTheirSizeAndFit() {

@@ -16,7 +16,7 @@ namespace {
 struct ChangedFixture {
     explicit ChangedFixture(int picture = 8) {
         tc.rnd.push(ScriptedRnd::forDraw(picture, 13, 1));
-        w = new ChangedDetailWindow(tc.ctx, host, *squareOfWindow(24));
+        w = new ChangedDetailWindow(tc.ctx, host, taskOfWindow(WindowId::Kletka24));
         w->load();
         w->show();
     }
@@ -163,8 +163,7 @@ private slots:
         f.toSearch();
         f.click(point);
         if (hit) {
-            QCOMPARE(f.host.calls,
-                     handBack(true, 7));
+            QCOMPARE(f.host.calls, handBack(true, 7));
             UsedPictureRecord expected(14);
             expected.setShown(8, true);
             expected.setSolved(8, true);
@@ -178,8 +177,7 @@ private slots:
         f.tc.clock.advance(1000);
         QVERIFY(f.host.calls.isEmpty());
         f.tc.clock.advance(1000);
-        QCOMPARE(f.host.calls,
-                 handBack(false, 7));
+        QCOMPARE(f.host.calls, handBack(false, 7));
         UsedPictureRecord expected(14);
         expected.setShown(8, true);
         QCOMPARE(f.tc.programFolder.read(QStringLiteral("Temp/24.$$$")), expected.toBytes());
@@ -234,7 +232,7 @@ private slots:
         tc.programFolder.write(QStringLiteral("Temp/24.$$$"), record.toBytes());
         tc.rnd.push({ScriptedRnd::forDraw(1, 13, 1), ScriptedRnd::forDraw(13, 13, 1),
                      ScriptedRnd::forDraw(14, 13, 1)});
-        ChangedDetailWindow w(tc.ctx, host, *squareOfWindow(24));
+        ChangedDetailWindow w(tc.ctx, host, taskOfWindow(WindowId::Kletka24));
         w.load();
         QCOMPARE(w.currentPicture(), 14);
         QCOMPARE(tc.rnd.overruns(), 0);
@@ -245,8 +243,9 @@ private slots:
     void picturePairsMatchTheWindow() {
         TestContext tc;
         for (int n = 1; n <= kChangedPictures; ++n) {
-            const QImage first(tc.ctx.folder.taskPicture(24, n, QStringLiteral("bmp")));
-            const QImage changed(tc.ctx.folder.taskFile(24, QStringLiteral("%1_1.bmp").arg(n)));
+            const QImage first(tc.ctx.folder.taskPicture(WindowId::Kletka24, n, QStringLiteral("bmp")));
+            const QImage changed(
+                tc.ctx.folder.taskFile(WindowId::Kletka24, QStringLiteral("%1_1.bmp").arg(n)));
             QCOMPARE(first.size(), QSize(497, 306));
             QCOMPARE(changed.size(), QSize(497, 306));
             QVERIFY(first != changed);

@@ -39,7 +39,7 @@ RememberPictures drawnTask() {
 struct RememberFixture {
     RememberFixture() {
         scriptDraw(tc.rnd);
-        w = new RememberPicturesWindow(tc.ctx, host, *squareOfWindow(31));
+        w = new RememberPicturesWindow(tc.ctx, host, taskOfWindow(WindowId::Kletka31));
         w->load();
         w->show();
     }
@@ -123,7 +123,7 @@ private slots:
             tc.rnd.push(ScriptedRnd::forDraw(p, 35, 1));
         for (int c : {7, 7, 2, 9, 5, 1, 3, 4, 6, 8})
             tc.rnd.push(ScriptedRnd::forDraw(c, 8, 1));
-        RememberPicturesWindow w(tc.ctx, host, *squareOfWindow(31));
+        RememberPicturesWindow w(tc.ctx, host, taskOfWindow(WindowId::Kletka31));
         w.load();
         for (int j = 1; j <= 9; ++j) {
             QCOMPARE(w.pictureOf(j), kPictures[j - 1]);
@@ -237,7 +237,7 @@ private slots:
     void thirtySixPictures() {
         TestContext tc;
         for (int p = 1; p <= kRememberPool; ++p)
-            QCOMPARE(QImage(tc.ctx.folder.taskPicture(31, p)).size(), QSize(121, 121));
+            QCOMPARE(QImage(tc.ctx.folder.taskPicture(WindowId::Kletka31, p)).size(), QSize(121, 121));
     }
 };
 

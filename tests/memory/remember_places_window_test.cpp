@@ -27,7 +27,7 @@ struct PlacesFixture {
         for (const QList<int>* table : {&kPlace, &kTray, &kOrder})
             for (int v : *table)
                 tc.rnd.push(ScriptedRnd::forDraw(v, 5, 1));
-        w = new RememberPlacesWindow(tc.ctx, host, *squareOfWindow(33));
+        w = new RememberPlacesWindow(tc.ctx, host, taskOfWindow(WindowId::Kletka33));
         w->load();
         w->show();
     }
@@ -146,7 +146,7 @@ private slots:
         // Repeats are drawn again, in every table.
         for (int v : {4, 4, 1, 6, 1, 2, 5, 3, 2, 6, 1, 5, 3, 4, 3, 6, 1, 5, 2, 4})
             tc.rnd.push(ScriptedRnd::forDraw(v, 5, 1));
-        RememberPlacesWindow w(tc.ctx, host, *squareOfWindow(33));
+        RememberPlacesWindow w(tc.ctx, host, taskOfWindow(WindowId::Kletka33));
         w.load();
         for (int k = 1; k <= 6; ++k) {
             QCOMPARE(w.placeOf(k), kPlace[k - 1]);
@@ -283,7 +283,7 @@ private slots:
     void sixItemPictures() {
         TestContext tc;
         for (int m = 1; m <= 6; ++m)
-            QCOMPARE(QImage(tc.ctx.folder.taskPicture(33, m)).size(), QSize(81, 81));
+            QCOMPARE(QImage(tc.ctx.folder.taskPicture(WindowId::Kletka33, m)).size(), QSize(81, 81));
     }
 };
 

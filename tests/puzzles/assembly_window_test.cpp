@@ -116,7 +116,8 @@ class AssemblyWindowTest : public QObject {
         return w;
     }
     static QImage pieceImage(PuzzleFixture& f, int n, int piece) {
-        return QImage(f.t.ctx.folder.taskFile(25, QStringLiteral("%1/%2.jpg").arg(n).arg(piece)))
+        return QImage(
+                   f.t.ctx.folder.taskFile(WindowId::Kletka25, QStringLiteral("%1/%2.jpg").arg(n).arg(piece)))
             .convertToFormat(QImage::Format_RGB32);
     }
     static QImage shown(PictureBox* box) {

@@ -139,7 +139,8 @@ class NumberOrderWindowTest : public QObject {
     Q_OBJECT
 
     static QImage tileImage(PuzzleFixture& f, int tile) {
-        return QImage(f.t.ctx.folder.taskPicture(27, tile)).convertToFormat(QImage::Format_RGB32);
+        return QImage(f.t.ctx.folder.taskPicture(WindowId::Kletka27, tile))
+            .convertToFormat(QImage::Format_RGB32);
     }
     static QImage shown(QLabel* cell) {
         const QPixmap p = cell->pixmap();

@@ -29,7 +29,7 @@ struct CartFixture {
     explicit CartFixture(std::initializer_list<int> balls) {
         for (int b : balls)
             t.rnd.push(ball(b));
-        w = new CartAndBallsWindow(t.ctx, host, *taskOfSquare(31));
+        w = new CartAndBallsWindow(t.ctx, host, taskOfWindow(WindowId::Kletka30));
         w->load();
         w->show();
     }
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(f.w->pushButton()->x() >= f.w->width());
         QVERIFY(f.w->pushButton()->isDefault());
         // The cart picture is a GIF with a transparent background.
-        const QImage cart(f.t.ctx.folder.taskFile(30, "telega.gif"));
+        const QImage cart(f.t.ctx.folder.taskFile(WindowId::Kletka30, "telega.gif"));
         QCOMPARE(cart.size(), QSize(49, 41));
         QVERIFY(cart.hasAlphaChannel());
         QCOMPARE(qAlpha(cart.pixel(0, 40)), 0);
@@ -371,7 +371,7 @@ private slots:
         dialogs.reply = yes ? MsgAnswer::Yes : MsgAnswer::No;
         AppContext ctx{t.clock, t.rnd, dialogs, t.help, ProgramFolder(t.programFolder.root())};
         t.rnd.push({ball(0), ball(1), ball(2), ball(3), ball(4)});
-        QPointer<CartAndBallsWindow> w = new CartAndBallsWindow(ctx, host, *taskOfSquare(31));
+        QPointer<CartAndBallsWindow> w = new CartAndBallsWindow(ctx, host, taskOfWindow(WindowId::Kletka30));
         w->load();
         w->show();
         QTest::mouseClick(w->closeButton(), Qt::LeftButton, {}, QPoint(20, 20));

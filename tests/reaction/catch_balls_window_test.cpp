@@ -39,7 +39,7 @@ struct BallsFixture {
     QPointer<CatchBallsWindow> w;
 
     BallsFixture() {
-        w = new CatchBallsWindow(t.ctx, host, *taskOfSquare(30));
+        w = new CatchBallsWindow(t.ctx, host, taskOfWindow(WindowId::Kletka32));
         w->load();
         w->show();
     }
@@ -66,7 +66,7 @@ struct BallsFixture {
         QTest::keyClick(w, letters[chute - 1][0]);
     }
     QImage picture(int n) const {
-        return QImage(t.ctx.folder.taskFile(32, QStringLiteral("kolobok%1.bmp").arg(n)));
+        return QImage(t.ctx.folder.taskFile(WindowId::Kletka32, QStringLiteral("kolobok%1.bmp").arg(n)));
     }
     bool sceneIs(int n) const { return w->scene() == picture(n); }
 

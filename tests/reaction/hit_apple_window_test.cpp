@@ -22,7 +22,7 @@ struct AppleFixture {
     // Opens the window with the apple's start cell drawn as `start`.
     explicit AppleFixture(int start) {
         t.rnd.push(ScriptedRnd::forDraw(start, 63, 1));
-        w = new HitAppleWindow(t.ctx, host, *taskOfSquare(13));
+        w = new HitAppleWindow(t.ctx, host, taskOfWindow(WindowId::Kletka26));
         w->load();
         w->show();
     }
@@ -33,7 +33,7 @@ struct AppleFixture {
     void click(int cell) { QTest::mouseClick(w->cell(cell), Qt::LeftButton, {}, QPoint(16, 16)); }
     QImage shown(int cell) const { return w->cell(cell)->pixmap().toImage(); }
     QImage file(const QString& name) const {
-        return QImage(t.ctx.folder.taskFile(26, name)).convertToFormat(QImage::Format_RGB32);
+        return QImage(t.ctx.folder.taskFile(WindowId::Kletka26, name)).convertToFormat(QImage::Format_RGB32);
     }
     bool showsFile(int cell, const QString& name) const {
         const QImage image = shown(cell);

@@ -16,26 +16,22 @@ using namespace zorna::test;
 class ReactionCatalogTest : public QObject {
     Q_OBJECT
 private slots:
+    // The reaction squares of the table open their windows through the
+    // catalog, named and captioned as the table says.
     void squaresOpenTheirWindows_data() {
-        QTest::addColumn<int>("square");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("square 13") << 13 << "kletka26"
-                                   << "Завдання №13";
-        QTest::newRow("square 30") << 30 << "kletka32"
-                                   << "Завдання №30";
-        QTest::newRow("square 31") << 31 << "kletka30"
-                                   << "Завдання №31";
+        QTest::addColumn<WindowId>("window");
+        for (const rules::TaskWindowRow& row : rules::kTaskWindows)
+            if (row.family == TaskFamily::Reaction)
+                QTest::newRow(qPrintable(rules::windowName(row.window))) << row.window;
     }
     void squaresOpenTheirWindows() {
-        QFETCH(int, square);
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        const CatalogWindow opened(TaskFamily::Reaction, square);
-        QVERIFY(opened.tc.catalog.has(square));
+        QFETCH(WindowId, window);
+        const rules::TaskWindowRow& row = rules::taskWindow(window);
+        const CatalogWindow opened(TaskFamily::Reaction, row.square);
+        QVERIFY(opened.tc.catalog.has(row.square));
         QVERIFY(opened.window);
-        QCOMPARE(opened.window->objectName(), name);
-        QCOMPARE(opened.window->windowTitle(), caption);
+        QCOMPARE(opened.window->objectName(), rules::windowName(window));
+        QCOMPARE(opened.window->windowTitle(), QString::fromUtf8(row.caption));
         QVERIFY(opened.window->busy());
         // Loaded: its timers run.
         QVERIFY(opened.tc.clock.enabledTimerCount() > 0);

@@ -23,13 +23,10 @@ private slots:
         QVERIFY(st->isVisible());
         QCOMPARE(st->windowTitle(), QStringLiteral("Статистика успішності"));
         QCOMPARE(st->size(), QSize(391, 429));
-        const auto count = [st](const char* name) {
-            return st->findChild<QLabel*>(QLatin1String(name))->text();
-        };
-        QCOMPARE(count("t24"), QStringLiteral("1"));
-        QCOMPARE(count("f27"), QStringLiteral("2"));
-        QCOMPARE(count("t11"), QStringLiteral("12"));
-        for (int c = 1; c <= 7; ++c) {
+        QCOMPARE(st->countLabel(2, 4, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(st->countLabel(2, 7, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(st->countLabel(1, 1, 1)->text(), QStringLiteral("12"));
+        for (int c = 1; c <= rules::kCategoryCount; ++c) {
             for (int k = 1; k <= 2; ++k) {
                 const bool set = (c == 4 && k == 1) || (c == 7 && k == 2);
                 if (!set)
@@ -38,15 +35,13 @@ private slots:
                 QCOMPARE(st->countLabel(3, c, k)->text(), QStringLiteral("0"));
             }
         }
-        QCOMPARE(st->countLabel(2, 4, 1)->objectName(), QStringLiteral("t24"));
-        QCOMPARE(st->countLabel(2, 7, 2)->objectName(), QStringLiteral("f27"));
         QCOMPARE(st->countLabel(1, 1, 1)->palette().color(QPalette::WindowText), QColor(255, 255, 0));
         QCOMPARE(st->countLabel(1, 1, 2)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(st->nameLabel(1)->text(), QStringLiteral(" Оля "));
         QCOMPARE(st->nameLabel(2)->text(), QStringLiteral("Петро"));
         QCOMPARE(st->nameLabel(3)->text(), QString());
-        QCOMPARE(st->findChild<QLabel*>(QStringLiteral("Label7"))->text(),
-                 QStringLiteral("На зорову пам'ять"));
+        for (int c = 1; c <= rules::kCategoryCount; ++c)
+            QCOMPARE(st->categoryLabel(c)->text(), rules::categoryTitle(c));
 
         // The board takes no clicks while the statistics are open.
         QVERIFY(!board->isEnabled());
@@ -56,6 +51,50 @@ private slots:
         settle();
         QVERIFY(!board->statisticsWindow());
         QVERIFY(board->isEnabled());
+    }
+
+    // The window's labels keep the system's control names as object names
+    // (other windows and the tests of the system's layout know them by these).
+    void labelsKeepTheSystemNames_data() {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("objectName");
+        const auto add = [](const QString& role, const QString& name) {
+            QTest::newRow(qPrintable(role)) << role << name;
+        };
+        add(QStringLiteral("count right, player 2, inferences"), QStringLiteral("t24"));
+        add(QStringLiteral("count wrong, player 2, visual memory"), QStringLiteral("f27"));
+        add(QStringLiteral("count right, player 3, attention"), QStringLiteral("t31"));
+        add(QStringLiteral("title attention"), QStringLiteral("Label1"));
+        add(QStringLiteral("title visual memory"), QStringLiteral("Label7"));
+        add(QStringLiteral("column heading I"), QStringLiteral("Label8"));
+        add(QStringLiteral("column heading III"), QStringLiteral("Label10"));
+        add(QStringLiteral("name heading I"), QStringLiteral("Label11"));
+        add(QStringLiteral("name heading III"), QStringLiteral("Label13"));
+        add(QStringLiteral("name of player 2"), QStringLiteral("winNameGr2"));
+    }
+    void labelsKeepTheSystemNames() {
+        QFETCH(QString, role);
+        QFETCH(QString, objectName);
+        StatisticsWindow st(nullptr);
+        using rules::Category;
+        const auto category = [](Category c) { return rules::categoryNumber(c); };
+        const QHash<QString, QLabel*> byRole{
+            {QStringLiteral("count right, player 2, inferences"),
+             st.countLabel(2, category(Category::Inference), 1)},
+            {QStringLiteral("count wrong, player 2, visual memory"),
+             st.countLabel(2, category(Category::VisualMemory), 2)},
+            {QStringLiteral("count right, player 3, attention"),
+             st.countLabel(3, category(Category::Attention), 1)},
+            {QStringLiteral("title attention"), st.categoryLabel(category(Category::Attention))},
+            {QStringLiteral("title visual memory"), st.categoryLabel(category(Category::VisualMemory))},
+            {QStringLiteral("column heading I"), st.columnHeading(1)},
+            {QStringLiteral("column heading III"), st.columnHeading(3)},
+            {QStringLiteral("name heading I"), st.nameHeading(1)},
+            {QStringLiteral("name heading III"), st.nameHeading(3)},
+            {QStringLiteral("name of player 2"), st.nameLabel(2)},
+        };
+        QVERIFY(byRole.value(role));
+        QCOMPARE(byRole.value(role)->objectName(), objectName);
     }
 
     void categoryTitles() {

@@ -1,9 +1,27 @@
 #pragma once
 
+// The generators of the program folder. The shared files (cursors, the
+// board's files, the drawings) are listed here; every task window that has a
+// picture folder draws it in <family>/<window>.cpp (the "generator" column of
+// rules::kTaskWindows), which registers its generator in one form:
+//
+//     const WindowGenerator generator{WindowId::Kletka26, generateKletka26};
+//
+// where generateKletka26(AssetWriter&, WindowId) draws the window's pictures.
+// A single-choice window registers singleChoicePictures<its drawing>.
+
 #include "choice/single_choice/single_choice_draw.h"
 #include "common/asset_writer.h"
+#include "rules/task_windows.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace zorna::assets {
+
+using rules::WindowId;
 
 // Cursors shared by the task windows (h_point.cur, h_move.cur, h_nw.cur).
 void generateCommonAssets(AssetWriter& w);
@@ -12,85 +30,41 @@ void generateBoardAssets(AssetWriter& w);
 // The SVG drawings the windows show (rules/drawings.h), as PNG pictures.
 void generateDrawings(AssetWriter& w);
 
-// The pictures of each task window that has a picture folder, in
-// <family>/<window>.cpp (the window's object name in lower case), in the order
-// of the squares that open them.
-void generateKletka27(AssetWriter& w);
-void generateKletka13(AssetWriter& w);
-void generateKletka26(AssetWriter& w);
-void generateKletka23(AssetWriter& w);
-void generateKletka8(AssetWriter& w);
-void generateKletka25(AssetWriter& w);
-void generateKletka24(AssetWriter& w);
-void generateKletka22(AssetWriter& w);
-void generateKletka31(AssetWriter& w);
-void generateKletka32(AssetWriter& w);
-void generateKletka30(AssetWriter& w);
-void generateKletka33(AssetWriter& w);
-
-// The other choice windows (choice/<window>.cpp).
-namespace choice {
-void generateKletka11(AssetWriter& w);
-void generateKletka10(AssetWriter& w);
-void generateKletka16(AssetWriter& w);
-void generateKletka5(AssetWriter& w);
-void generateKletka19(AssetWriter& w);
-} // namespace choice
-
-// A single-choice window (choice/<window>.cpp) gives the drawing of one of its
-// pictures; generateSingleChoice writes all of them with it.
-namespace sc {
-void drawKletka2(PictureJob& job);
-void drawKletka7(PictureJob& job);
-void drawKletka17(PictureJob& job);
-void drawKletka4(PictureJob& job);
-void drawKletka3(PictureJob& job);
-void drawKletka14(PictureJob& job);
-void drawKletka12(PictureJob& job);
-void drawKletka18(PictureJob& job);
-void drawKletka20(PictureJob& job);
-void drawKletka9(PictureJob& job);
-void drawKletka15(PictureJob& job);
-void drawKletka6(PictureJob& job);
-} // namespace sc
-
-template <int windowNumber, sc::Drawer drawer> void generateSingleChoice(AssetWriter& w) {
-    sc::writeSingleChoicePictures(w, windowNumber, drawer);
-}
-
-inline constexpr Generator kGenerators[] = {
+inline constexpr Generator kSharedGenerators[] = {
     {"cursors", generateCommonAssets},
     {"board", generateBoardAssets},
     {"drawings", generateDrawings},
-    {"Kletka2", generateSingleChoice<2, sc::drawKletka2>},
-    {"kletka7", generateSingleChoice<7, sc::drawKletka7>},
-    {"kletka17", generateSingleChoice<17, sc::drawKletka17>},
-    {"kletka4", generateSingleChoice<4, sc::drawKletka4>},
-    {"kletka11", choice::generateKletka11},
-    {"kletka27", generateKletka27},
-    {"kletka3", generateSingleChoice<3, sc::drawKletka3>},
-    {"kletka10", choice::generateKletka10},
-    {"kletka14", generateSingleChoice<14, sc::drawKletka14>},
-    {"kletka12", generateSingleChoice<12, sc::drawKletka12>},
-    {"kletka13", generateKletka13},
-    {"kletka26", generateKletka26},
-    {"kletka16", choice::generateKletka16},
-    {"kletka5", choice::generateKletka5},
-    {"kletka18", generateSingleChoice<18, sc::drawKletka18>},
-    {"kletka23", generateKletka23},
-    {"kletka20", generateSingleChoice<20, sc::drawKletka20>},
-    {"kletka8", generateKletka8},
-    {"kletka25", generateKletka25},
-    {"kletka9", generateSingleChoice<9, sc::drawKletka9>},
-    {"kletka24", generateKletka24},
-    {"kletka22", generateKletka22},
-    {"kletka19", choice::generateKletka19},
-    {"kletka15", generateSingleChoice<15, sc::drawKletka15>},
-    {"kletka31", generateKletka31},
-    {"kletka6", generateSingleChoice<6, sc::drawKletka6>},
-    {"kletka32", generateKletka32},
-    {"kletka30", generateKletka30},
-    {"kletka33", generateKletka33},
 };
+
+// Draws the pictures of one task window into its folder.
+using DrawWindow = void (*)(AssetWriter& w, WindowId window);
+
+// Registers the generator of a window's pictures when the program starts.
+struct WindowGenerator {
+    WindowGenerator(WindowId window, DrawWindow draw);
+};
+
+// A single-choice window's pictures, each drawn by `drawer`.
+template <sc::Drawer drawer> void singleChoicePictures(AssetWriter& w, WindowId window) {
+    sc::writeSingleChoicePictures(w, rules::windowNumber(window), drawer);
+}
+
+// One generator of the program folder, as --only names it.
+struct NamedGenerator {
+    QString name;
+    std::optional<WindowId> window; // set for a task window's pictures
+    DrawWindow drawWindow = nullptr;
+    void (*drawShared)(AssetWriter& w) = nullptr;
+
+    void run(AssetWriter& w) const { window ? drawWindow(w, *window) : drawShared(w); }
+};
+
+// Every generator in the order they draw: the shared files, then the task
+// windows' pictures by square.
+std::vector<NamedGenerator> allGenerators();
+// What is wrong with the windows' generators, one line each: a window of the
+// table with pictures but no generator, a window registered twice or one that
+// the table says draws nothing. Empty when they are sound.
+QStringList generatorFaults();
 
 } // namespace zorna::assets

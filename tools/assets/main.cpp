@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -32,9 +33,25 @@ int main(int argc, char** argv) {
         else if (args[i] == QLatin1String("--list"))
             list = args[i + 1];
     }
+    const QStringList faults = zorna::assets::generatorFaults();
+    if (!faults.isEmpty()) {
+        for (const QString& fault : faults)
+            std::fprintf(stderr, "zorna_assets: %s\n", qPrintable(fault));
+        return 1;
+    }
+    const std::vector<zorna::assets::NamedGenerator> generators = zorna::assets::allGenerators();
+    if (!only.isEmpty() && std::none_of(generators.begin(), generators.end(),
+                                        [&](const auto& generator) { return generator.name == only; })) {
+        QStringList names;
+        for (const auto& generator : generators)
+            names << generator.name;
+        std::fprintf(stderr, "zorna_assets: no generator is named %s; the generators are: %s\n",
+                     qPrintable(only), qPrintable(names.join(QStringLiteral(", "))));
+        return 2;
+    }
     zorna::assets::AssetWriter writer(args[0], sheets);
-    for (const auto& generator : zorna::assets::kGenerators) {
-        if (!only.isEmpty() && only != QLatin1String(generator.name))
+    for (const auto& generator : generators) {
+        if (!only.isEmpty() && only != generator.name)
             continue;
         generator.run(writer);
     }

@@ -26,11 +26,11 @@ struct TaskAnswer : zorna::TaskWindow {
     static void give(zorna::TaskWindow& window, bool right) { (window.*(&TaskAnswer::answer))(right); }
 };
 
-template <class Window> Window* openShown(GameContext& game, QuietHost& host, int windowNumber) {
-    const int square = zorna::squareOfWindow(windowNumber)->square;
+template <class Window> Window* openShown(GameContext& game, QuietHost& host, zorna::WindowId id) {
+    const int square = zorna::rules::taskWindow(id).square;
     auto* window = dynamic_cast<Window*>(game.tasks.open(square, game.ctx, host));
     if (!window)
-        qFatal("task window %d did not open", windowNumber);
+        qFatal("task window %s did not open", qPrintable(zorna::rules::windowName(id)));
     PaintWatch painted([window](QWidget* w) { return w == window; });
     window->show();
     painted.wait();
@@ -65,7 +65,7 @@ ReactionFigures measureReactions(const QString& programFolder, int runs) {
     ReactionFigures figures;
 
     for (int run = 0; run < runs; ++run) {
-        auto* cart = openShown<zorna::CartAndBallsWindow>(game, host, 30);
+        auto* cart = openShown<zorna::CartAndBallsWindow>(game, host, zorna::WindowId::Kletka30);
         // The trip from the push to the homecoming.
         qint64 pushed = 0;
         bool tripDone = false;
@@ -106,7 +106,7 @@ ReactionFigures measureReactions(const QString& programFolder, int runs) {
         closeWindow(cart);
     }
 
-    auto* apple = openShown<zorna::HitAppleWindow>(game, host, 26);
+    auto* apple = openShown<zorna::HitAppleWindow>(game, host, zorna::WindowId::Kletka26);
     qint64 lastStep = 0;
     int steps = 0;
     bool appleDone = false;

@@ -185,7 +185,7 @@ double since(qint64 startNs, const std::optional<qint64>& painted) {
 struct WindowBench::Impl {
     explicit Impl(const QString& folder)
         : game(folder, clock), programFolder(folder), gameIcon(zorna::windowIcon(game.ctx.folder)) {
-        bare.showMap(QDir(folder).filePath(QStringLiteral("map.png")));
+        bare.showMap(QDir(folder).filePath(zorna::rules::mapPicture()));
     }
 
     zorna::RealClock clock;

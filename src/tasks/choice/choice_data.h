@@ -40,7 +40,7 @@ struct PairChoiceRow {
 };
 
 inline constexpr std::array<PairChoiceRow, 2> kPairChoiceRows{{
-    {{.square = 9, .windowNumber = 10, .category = 4, .caption = "Завдання №9"},
+    {taskSquare(WindowId::Kletka10),
      9,
      "Пригадай назву кожного з представлених об’єктів. Вибери два об’єкти, з літер назви одного з яких можна "
      "скласти назву другого.",
@@ -49,7 +49,7 @@ inline constexpr std::array<PairChoiceRow, 2> kPairChoiceRows{{
      {120, 120, 6255, 1215},
      {120, 1440, 6210, 4095},
      {{{1, 5}, {2, 4}, {4, 6}, {2, 6}, {2, 4}, {3, 4}, {1, 3}, {1, 3}, {2, 6}, {0, 0}, {0, 0}}}},
-    {{.square = 25, .windowNumber = 19, .category = 2, .caption = "Завдання №25"},
+    {taskSquare(WindowId::Kletka19),
      11,
      "Знайди два однакових малюнка",
      6420,
@@ -64,7 +64,7 @@ inline const PairChoiceRow* pairChoiceRow(int windowNumber) {
 }
 
 // kletka11: the missing detail.
-inline constexpr int kDetailWindow = 11;
+inline constexpr int kDetailWindow = rules::windowNumber(WindowId::Kletka11);
 inline constexpr const char* kDetailInstruction = "Чого не вистачає на малюнку в рамці?";
 inline constexpr std::array<int, 11> kDetailAnswers{2, 4, 4, 2, 3, 3, 5, 2, 4, 1, 6};
 // Pictures "kletka11/<n>.jpg", each completed by candidate k in "kletka11/<n>/<k>.jpg".
@@ -96,7 +96,7 @@ constexpr int detailCandidates(int picture) {
 }
 
 // kletka5: the odd one out, answered with five number buttons.
-inline constexpr int kOddWindow = 5;
+inline constexpr int kOddWindow = rules::windowNumber(WindowId::Kletka5);
 inline constexpr const char* kOddInstruction =
     "Ви бачите п'ять різних об'єктів, з яких чотири належать до однієї групи за певною ознакою, і лише один "
     "до "
@@ -118,7 +118,7 @@ inline constexpr std::array<TwipsCorner, 5> kOddButtonCorners{{
 }};
 
 // kletka16: a click on the picture, tested against a rectangle per picture.
-inline constexpr int kQuestionWindow = 16;
+inline constexpr int kQuestionWindow = rules::windowNumber(WindowId::Kletka16);
 struct HitRect {
     int x1, y1, x2, y2; // pixels; a click is right strictly inside
     constexpr bool contains(double x, double y) const { return x1 < x && x < x2 && y1 < y && y < y2; }

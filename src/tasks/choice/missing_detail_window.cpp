@@ -9,10 +9,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Choice,
-    openWindow<MissingDetailWindow>,
-    {.square = 5, .windowNumber = choice::kDetailWindow, .category = 4, .caption = "Завдання №5"}};
+const TaskRegistration registration{openWindow<MissingDetailWindow>, WindowId::Kletka11};
 
 } // namespace
 
@@ -56,7 +53,7 @@ AnswerRegion* MissingDetailWindow::makeRegion(int index, const Twips& r, const c
 }
 
 QString MissingDetailWindow::detailPath(int n, int k) const {
-    return ctx_.folder.path(QStringLiteral("kletka11/%1/%2.jpg").arg(n).arg(k));
+    return ctx_.folder.path(rules::taskSetPicture(task().window(), n, k));
 }
 
 void MissingDetailWindow::load() {

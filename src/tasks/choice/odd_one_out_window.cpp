@@ -11,10 +11,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Choice,
-    openWindow<OddOneOutWindow>,
-    {.square = 16, .windowNumber = choice::kOddWindow, .category = 4, .caption = "Завдання №16"}};
+const TaskRegistration registration{openWindow<OddOneOutWindow>, WindowId::Kletka5};
 
 } // namespace
 

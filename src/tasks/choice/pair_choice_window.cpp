@@ -12,8 +12,7 @@ namespace {
 
 const QColor kPickMark(0x0000C0);
 
-const TaskRegistration registration{TaskFamily::Choice, openWindow<PairChoiceWindow>,
-                                    choice::kPairChoiceRows};
+const TaskRegistration registration{openWindow<PairChoiceWindow>, choice::kPairChoiceRows};
 
 } // namespace
 

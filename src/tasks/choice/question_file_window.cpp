@@ -14,10 +14,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Choice,
-    openWindow<QuestionFileWindow>,
-    {.square = 15, .windowNumber = choice::kQuestionWindow, .category = 1, .caption = "Завдання №15"}};
+const TaskRegistration registration{openWindow<QuestionFileWindow>, WindowId::Kletka16};
 
 } // namespace
 
@@ -73,8 +70,7 @@ void QuestionFileWindow::load() {
     const int n = loadAndDrawPicture();
     background_ = loadPicture(picturePath(n), devicePixelRatioF());
     update();
-    question_->setText(
-        readQuestion(ctx_.folder.taskFile(kQuestionWindow, QStringLiteral("quetkr16.dat")), n));
+    question_->setText(readQuestion(ctx_.folder.taskFile(kQuestionWindow, rules::questionFile()), n));
     shrinkToFit(question_);
 }
 

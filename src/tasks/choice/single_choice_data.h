@@ -30,7 +30,7 @@ inline constexpr int kSingleChoicePictures = 11;
 inline constexpr int kCell = 1935;
 
 inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
-    {{.square = 1, .windowNumber = 2, .category = 4, .caption = "Завдання №1"},
+    {taskSquare(WindowId::Kletka2),
      "У лівому верхньому кутку знаходиться основний малюнок, виділений синьою рамкою. "
      "Підбери до зображеного на ньому предмета інший, який є його 'нерозлучним "
      "партнером'.",
@@ -47,7 +47,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
        {4200, 2160, kCell, kCell}}},
      {5, 3, 5, 4, 4, 5, 2, 2, 5, 2, 1},
      WindowBackground::Grey},
-    {{.square = 2, .windowNumber = 7, .category = 3, .caption = "Завдання №2"},
+    {taskSquare(WindowId::Kletka7),
      "Яку коробку можна скласти із даної розгортки?",
      11.25,
      6420,
@@ -61,7 +61,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
        {4200, 2160, kCell, kCell}}},
      {1, 2, 4, 3, 2, 4, 3, 3, 4, 3, 1},
      WindowBackground::ButtonFace},
-    {{.square = 3, .windowNumber = 17, .category = 2, .caption = "Завдання №3"},
+    {taskSquare(WindowId::Kletka17),
      "Який малюнок є точною копією основного?",
      11.25,
      6465,
@@ -76,7 +76,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
        {4200, 2160, kCell, kCell}}},
      {4, 2, 3, 2, 5, 2, 3, 4, 5, 2, 3},
      WindowBackground::ButtonFace},
-    {{.square = 4, .windowNumber = 4, .category = 4, .caption = "Завдання №4"},
+    {taskSquare(WindowId::Kletka4),
      "На кожній картинці намальовані п'ять об'єктів. З них один об'єкт - основний - "
      "обведений рамкою. Визнач, який з чотирьох об'єктів, розміщених поруч, є "
      "протилежним йому за своїм призначенням.",
@@ -93,7 +93,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
        {2040, 0, kCell, kCell}}},
      {3, 1, 1, 2, 1, 1, 2, 1, 2, 1, 2},
      WindowBackground::ButtonFace},
-    {{.square = 8, .windowNumber = 3, .category = 4, .caption = "Завдання №8"},
+    {taskSquare(WindowId::Kletka3),
      "Який із преставлених малюнків, що розташовуються в нижній частині завдання "
      "треба поставити замість знака питання?",
      12,
@@ -105,7 +105,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
      {{{0, 2040, 1335, 1935}, {1320, 2160, 1695, 1815}, {3000, 2160, 1695, 1935}, {4680, 2040, 1455, 1935}}},
      {3, 2, 4, 4, 3, 1, 3, 2, 3, 1, 1},
      WindowBackground::AppWorkspace},
-    {{.square = 10, .windowNumber = 14, .category = 2, .caption = "Завдання №10"},
+    {taskSquare(WindowId::Kletka14),
      "Знайди малюнок, у який не включено фігуру з червоного квадрату з тими ж розмірами і розміщенням",
      11.25,
      6375,
@@ -120,7 +120,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
        {4200, 2160, kCell, kCell}}},
      {5, 4, 4, 4, 3, 1, 4, 2, 5, 5, 4},
      WindowBackground::ButtonFace},
-    {{.square = 11, .windowNumber = 12, .category = 4, .caption = "Завдання №11"},
+    {taskSquare(WindowId::Kletka12),
      "З п’яти фігур нижнього ряду вибери ту, яка продовжує верхній ряд",
      12,
      6420,
@@ -135,7 +135,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
        {5040, 2160, 1095, 1935}}},
      {1, 2, 5, 3, 5, 4, 2, 4, 1, 2, 4},
      WindowBackground::ButtonFace},
-    {{.square = 17, .windowNumber = 18, .category = 3, .caption = "Завдання №17"},
+    {taskSquare(WindowId::Kletka18),
      "Який вигляд матиме серветка, якщо її розгорнути?",
      11.25,
      6450,
@@ -150,7 +150,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
        {4320, 2160, kCell, kCell}}},
      {4, 5, 2, 1, 2, 5, 1, 5, 4, 1, 3},
      WindowBackground::ButtonFace},
-    {{.square = 19, .windowNumber = 20, .category = 3, .caption = "Завдання №19"},
+    {taskSquare(WindowId::Kletka20),
      "Рамкою обведено три силуети одного предмета (спереду, збоку та зверху). Знайди "
      "його серед чотирьох, зображених поруч",
      11.25,
@@ -165,7 +165,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
        {4320, 2160, kCell, kCell}}},
      {3, 4, 1, 1, 2, 4, 4, 1, 1, 4, 2},
      WindowBackground::ButtonFace},
-    {{.square = 22, .windowNumber = 9, .category = 3, .caption = "Завдання №22"},
+    {taskSquare(WindowId::Kletka9),
      "З якої розгортки можна скласти дану коробку?",
      11.25,
      6450,
@@ -179,7 +179,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
        {4200, 2160, kCell, kCell}}},
      {2, 3, 4, 3, 3, 2, 4, 3, 1, 1, 2},
      WindowBackground::ButtonFace},
-    {{.square = 27, .windowNumber = 15, .category = 2, .caption = "Завдання № 27"},
+    {taskSquare(WindowId::Kletka15),
      "До якого з п’яти малюнків включено фігуру з червоного квадрату з тим же положенням і розмірами",
      11.25,
      6420,
@@ -194,7 +194,7 @@ inline constexpr std::array<SingleChoiceRow, 12> kSingleChoiceRows{{
        {4200, 2160, kCell, kCell}}},
      {4, 5, 4, 3, 2, 1, 3, 2, 5, 1, 2},
      WindowBackground::ButtonFace},
-    {{.square = 29, .windowNumber = 6, .category = 4, .caption = "Завдання №29"},
+    {taskSquare(WindowId::Kletka6),
      "Три об'єкти, що обведені рамкою, підібрані за певною ознакою. Який із решти "
      "об'єктів доповнює дану групу за цією ж ознакою? ",
      11.25,
@@ -219,7 +219,7 @@ constexpr bool kletka4ShowsRegion5(int picture) {
 
 // Whether region `index` (1..R) of a window is there for a picture.
 constexpr bool regionVisible(const SingleChoiceRow& row, int index, int picture) {
-    if (row.task.windowNumber != 4)
+    if (row.task.window() != WindowId::Kletka4)
         return true;
     if (index == 4)
         return !kletka4ShowsRegion5(picture);

@@ -25,8 +25,8 @@ QColor backgroundColour(WindowBackground background, const QWidget* window) {
 }
 
 // One window per row of the table.
-const TaskRegistration registration{
-    TaskFamily::Choice, openWindowOfRow<SingleChoiceWindow, kSingleChoiceRows>, kSingleChoiceRows};
+const TaskRegistration registration{openWindowOfRow<SingleChoiceWindow, kSingleChoiceRows>,
+                                    kSingleChoiceRows};
 
 } // namespace
 

@@ -7,12 +7,6 @@
 
 namespace zorna {
 
-const char* familyFolder(TaskFamily family) {
-    static constexpr std::array<const char*, 5> kFolders{"choice", "counting", "memory", "puzzles",
-                                                         "reaction"};
-    return kFolders[static_cast<std::size_t>(family)];
-}
-
 void TaskRegistry::add(const TaskEntry& entry) {
     if (sealed_)
         qFatal("task window %s registered after the task windows were first read",
@@ -93,6 +87,10 @@ const TaskSquare* squareOfWindow(int windowNumber) {
         if (e.task.windowNumber == windowNumber)
             return &e.task;
     return nullptr;
+}
+
+const TaskSquare& taskOfWindow(WindowId window) {
+    return *taskOfSquare(rules::taskWindow(window).square);
 }
 
 } // namespace zorna

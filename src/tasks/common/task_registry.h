@@ -1,10 +1,11 @@
 #pragma once
 
-// The one list of the game's task windows. Every task window registers itself
-// beside its class with a TaskRegistration: its square (= task number), window
-// number, category, caption, family and factory. A class that serves several
-// squares from a table registers every row of the table. The board's dispatch,
-// the catalog and the tests all read this list.
+// The game's task windows and their classes. Every task window class registers
+// itself beside its class with a TaskRegistration: its factory and the window
+// it opens (rules::WindowId), whose square, category, caption and family come
+// from the table rules::kTaskWindows. A class that serves several squares from
+// a table registers every row of the table. The board's dispatch, the catalog
+// and the tests all read this list.
 //
 // The family libraries are linked whole (src/CMakeLists.txt), so that no
 // registration is dropped by the linker.
@@ -23,15 +24,10 @@ struct AppContext;
 class TaskHost;
 class TaskWindow;
 
-// The squares that open task windows are 1..kTaskSquareCount; the square after
-// them is the finish.
-inline constexpr int kTaskSquareCount = 32;
+using rules::familyFolder;
+using rules::kTaskSquareCount;
 // Statistics categories are 1..kTaskCategoryCount.
-inline constexpr int kTaskCategoryCount = 7;
-
-// The folder under src/tasks/ (and tools/assets/) that holds a window's class.
-enum class TaskFamily { Choice, Counting, Memory, Puzzles, Reaction };
-const char* familyFolder(TaskFamily family);
+inline constexpr int kTaskCategoryCount = rules::kCategoryCount;
 
 // Builds a task window for its square; the window is constructed, not yet loaded.
 using TaskFactory = TaskWindow* (*)(AppContext& ctx, TaskHost& host, const TaskSquare& task);
@@ -81,13 +77,15 @@ TaskRegistry& taskRegistry();
 // Adds task windows to the program's registry when the program starts: one
 // window, or one per row of a table whose rows carry a TaskSquare `task`.
 struct TaskRegistration {
-    TaskRegistration(TaskFamily family, TaskFactory factory, const TaskSquare& task) {
-        taskRegistry().add({task, family, factory});
-    }
-    template <std::ranges::range Rows>
-    TaskRegistration(TaskFamily family, TaskFactory factory, const Rows& rows) {
+    TaskRegistration(TaskFactory factory, WindowId window) { add(factory, taskSquare(window)); }
+    template <std::ranges::range Rows> TaskRegistration(TaskFactory factory, const Rows& rows) {
         for (const auto& row : rows)
-            taskRegistry().add({row.task, family, factory});
+            add(factory, row.task);
+    }
+
+private:
+    static void add(TaskFactory factory, const TaskSquare& task) {
+        taskRegistry().add({task, rules::taskWindow(task.window()).family, factory});
     }
 };
 
@@ -100,5 +98,7 @@ std::span<const TaskEntry> registeredTasks();
 const TaskSquare* taskOfSquare(int square);
 // The square whose task window has window number N; nullptr when none has.
 const TaskSquare* squareOfWindow(int windowNumber);
+// The registered square of a window of the table.
+const TaskSquare& taskOfWindow(WindowId window);
 
 } // namespace zorna

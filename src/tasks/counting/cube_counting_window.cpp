@@ -15,14 +15,8 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration missingCubesRegistration{
-    TaskFamily::Counting,
-    openWindow<MissingCubesWindow>,
-    {.square = 24, .windowNumber = 22, .category = 3, .caption = "Завдання №24"}};
-const TaskRegistration countCubesRegistration{
-    TaskFamily::Counting,
-    openWindow<CountCubesWindow>,
-    {.square = 18, .windowNumber = 23, .category = 3, .caption = "Завдання №18"}};
+const TaskRegistration missingCubesRegistration{openWindow<MissingCubesWindow>, WindowId::Kletka22};
+const TaskRegistration countCubesRegistration{openWindow<CountCubesWindow>, WindowId::Kletka23};
 
 } // namespace
 

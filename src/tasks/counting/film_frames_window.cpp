@@ -22,8 +22,7 @@ const FilmRow* filmRow(int windowNumber) {
 namespace {
 
 // One window per row of the table.
-const TaskRegistration registration{TaskFamily::Counting, openWindowOfRow<FilmFramesWindow, kFilmRows>,
-                                    kFilmRows};
+const TaskRegistration registration{openWindowOfRow<FilmFramesWindow, kFilmRows>, kFilmRows};
 
 } // namespace
 
@@ -119,7 +118,7 @@ void FilmFramesWindow::load() {
 }
 
 QString FilmFramesWindow::framePath(int n, int f) const {
-    return ctx_.folder.path(QStringLiteral("kletka%1/%2/%3.jpg").arg(task().windowNumber).arg(n).arg(f));
+    return ctx_.folder.path(rules::taskSetPicture(task().window(), n, f));
 }
 
 void FilmFramesWindow::readRecord() {

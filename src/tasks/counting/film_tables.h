@@ -18,18 +18,8 @@ struct FilmRow {
 };
 
 inline constexpr std::array<FilmRow, 2> kFilmRows{{
-    {{.square = 20, .windowNumber = 8, .category = 4, .caption = "Завдання №20"},
-     2040,
-     120,
-     9600,
-     120,
-     {480, 3120, 5760, 8400}},
-    {{.square = 12, .windowNumber = 13, .category = 4, .caption = "Завдання №12"},
-     1920,
-     0,
-     9480,
-     0,
-     {360, 3000, 5640, 8280}},
+    {taskSquare(WindowId::Kletka8), 2040, 120, 9600, 120, {480, 3120, 5760, 8400}},
+    {taskSquare(WindowId::Kletka13), 1920, 0, 9480, 0, {360, 3000, 5640, 8280}},
 }};
 
 // Stories per window, each told in four frames "kletkaN/<story>/<frame>.jpg".

@@ -12,10 +12,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Memory,
-    openWindow<ChangedDetailWindow>,
-    {.square = 23, .windowNumber = 24, .category = 7, .caption = "Завдання №23"}};
+const TaskRegistration registration{openWindow<ChangedDetailWindow>, WindowId::Kletka24};
 
 } // namespace
 
@@ -96,7 +93,7 @@ void ChangedDetailWindow::onPauseTick() {
     pauseTimer_.stop();
     instruction_->setText(QStringLiteral("Клацни по тій частині малюнка, яка змінилася"));
     picture_->showPicture(
-        ctx_.folder.taskFile(task().windowNumber, QStringLiteral("%1_1.bmp").arg(currentPicture())));
+        ctx_.folder.taskFile(task().windowNumber, rules::changedPictureFile(currentPicture())));
     setEnabled(true);
 }
 

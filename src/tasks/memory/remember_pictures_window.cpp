@@ -13,10 +13,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Memory,
-    openWindow<RememberPicturesWindow>,
-    {.square = 28, .windowNumber = 31, .category = 1, .caption = "Завдання №28"}};
+const TaskRegistration registration{openWindow<RememberPicturesWindow>, WindowId::Kletka31};
 
 const QColor kCellFrame(0x60, 0x60, 0x60);
 const QColor kChosenFrame(0x00, 0xFF, 0xFF);

@@ -12,10 +12,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Memory,
-    openWindow<RememberPlacesWindow>,
-    {.square = 32, .windowNumber = 33, .category = 7, .caption = "Завдання № 32"}};
+const TaskRegistration registration{openWindow<RememberPlacesWindow>, WindowId::Kletka33};
 
 constexpr int kCellLeft[] = {360, 1560, 2760};
 constexpr int kTrayLeft[] = {4200, 5400, 6600};

@@ -11,10 +11,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Puzzles,
-    openWindow<AssemblyWindow>,
-    {.square = 21, .windowNumber = 25, .category = 2, .caption = "Завдання №21"}};
+const TaskRegistration registration{openWindow<AssemblyWindow>, WindowId::Kletka25};
 
 } // namespace
 
@@ -118,7 +115,7 @@ void AssemblyWindow::load() {
 }
 
 QString AssemblyWindow::piecePath(int piece) const {
-    return ctx_.folder.taskFile(task().windowNumber, QStringLiteral("%1/%2.jpg").arg(picture_).arg(piece));
+    return ctx_.folder.path(rules::taskSetPicture(task().window(), picture_, piece));
 }
 
 QPixmap AssemblyWindow::piecePicture(int piece) const {

@@ -15,10 +15,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Puzzles,
-    openWindow<BallExchangeWindow>,
-    {.square = 14, .windowNumber = 29, .category = 5, .caption = "Завдання №14"}};
+const TaskRegistration registration{openWindow<BallExchangeWindow>, WindowId::Kletka29};
 
 // Pen width of the ring around the selected ball's hole.
 constexpr int kSelectionRing = 3;

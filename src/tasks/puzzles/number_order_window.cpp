@@ -13,10 +13,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Puzzles,
-    openWindow<NumberOrderWindow>,
-    {.square = 7, .windowNumber = 27, .category = 5, .caption = "Завдання №7"}};
+const TaskRegistration registration{openWindow<NumberOrderWindow>, WindowId::Kletka27};
 
 } // namespace
 

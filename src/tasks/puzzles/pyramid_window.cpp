@@ -12,7 +12,7 @@
 namespace zorna {
 
 constinit const std::array<PyramidLayout, 2> kPyramidLayouts{{
-    {{.square = 26, .windowNumber = 28, .category = 5, .caption = "Завдання №26"},
+    {taskSquare(WindowId::Kletka28),
      5,
      40,
      "Дозволяється зробити не більше 40 кроків",
@@ -23,7 +23,7 @@ constinit const std::array<PyramidLayout, 2> kPyramidLayouts{{
      1695,
      1,
      {0x404040, 0x808080, 0xC0C0C0, 0xE0E0E0, 0xFFFFFF}},
-    {{.square = 6, .windowNumber = 34, .category = 5, .caption = "Завдання №6"},
+    {taskSquare(WindowId::Kletka34),
      4,
      20,
      "Дозволяється зробити не більше 20 кроків",
@@ -43,8 +43,7 @@ const PyramidLayout* pyramidLayout(int windowNumber) {
 namespace {
 
 // One window per layout.
-const TaskRegistration registration{TaskFamily::Puzzles, openWindowOfRow<PyramidWindow, kPyramidLayouts>,
-                                    kPyramidLayouts};
+const TaskRegistration registration{openWindowOfRow<PyramidWindow, kPyramidLayouts>, kPyramidLayouts};
 
 constexpr int kDiskHeight = 375;
 constexpr int kBottomTop = 4080; // Top of a disk on the bottom slot

@@ -15,10 +15,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Reaction,
-    openWindow<CartAndBallsWindow>,
-    {.square = 31, .windowNumber = 30, .category = 1, .caption = "Завдання №31"}};
+const TaskRegistration registration{openWindow<CartAndBallsWindow>, WindowId::Kletka30};
 
 } // namespace
 
@@ -117,7 +114,7 @@ QWidget* CartAndBallsWindow::closeButton() const {
 void CartAndBallsWindow::load() {
     setBusy(true);
     trip_.reset();
-    cart_->setPixmap(loadPicture(ctx_.folder.taskFile(task().windowNumber, QStringLiteral("telega.gif"))));
+    cart_->setPixmap(loadPicture(ctx_.folder.taskFile(task().windowNumber, rules::cartFile())));
     instruction_->setText(QStringLiteral("Спіймай три кульки"));
     keyHint_->setText(QStringLiteral("Штовхнути:\nEnter"));
     caughtCount_->setText(QStringLiteral("0"));

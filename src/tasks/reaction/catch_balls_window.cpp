@@ -13,10 +13,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Reaction,
-    openWindow<CatchBallsWindow>,
-    {.square = 30, .windowNumber = 32, .category = 6, .caption = "Завдання №30"}};
+const TaskRegistration registration{openWindow<CatchBallsWindow>, WindowId::Kletka32};
 
 } // namespace
 
@@ -117,9 +114,8 @@ void CatchBallsWindow::load() {
 
 void CatchBallsWindow::loadScene(int keyCode) {
     const int picture = kChutes[chuteOfKey(keyCode) - 1].picture;
-    scene_ =
-        loadPicture(ctx_.folder.taskFile(task().windowNumber, QStringLiteral("kolobok%1.bmp").arg(picture)),
-                    devicePixelRatioF());
+    scene_ = loadPicture(ctx_.folder.taskFile(task().windowNumber, rules::chuteNetFile(picture)),
+                         devicePixelRatioF());
     update();
 }
 

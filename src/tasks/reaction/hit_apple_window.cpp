@@ -14,10 +14,7 @@ namespace zorna {
 
 namespace {
 
-const TaskRegistration registration{
-    TaskFamily::Reaction,
-    openWindow<HitAppleWindow>,
-    {.square = 13, .windowNumber = 26, .category = 6, .caption = "Завдання №13"}};
+const TaskRegistration registration{openWindow<HitAppleWindow>, WindowId::Kletka26};
 
 } // namespace
 
@@ -75,7 +72,7 @@ void HitAppleWindow::moveApple() {
     previousCell_ = appleCell_;
     appleCell_ = reaction::appleStep(previousCell_, ctx_.rnd);
     cell(previousCell_)->clear();
-    cell(appleCell_)->setPixmap(picture(QStringLiteral("apple.jpg")));
+    cell(appleCell_)->setPixmap(picture(rules::appleFrameFile(0)));
 }
 
 void HitAppleWindow::cellClicked(int index) {
@@ -92,7 +89,7 @@ void HitAppleWindow::cellClicked(int index) {
 void HitAppleWindow::onHitTick() {
     ++frame_;
     if (frame_ <= reaction::kAppleHitFrames) {
-        cell(appleCell_)->setPixmap(picture(QStringLiteral("apple%1.jpg").arg(frame_)));
+        cell(appleCell_)->setPixmap(picture(rules::appleFrameFile(frame_)));
         return;
     }
     hitTimer_.stop();

@@ -110,20 +110,20 @@ QImage mapPicture(int scale) {
     numberFont.setPixelSize(11);
     numberFont.setBold(true);
     p.setFont(numberFont);
-    for (int s = 1; s <= 33; ++s) {
+    for (int s = 1; s <= rules::kFinishSquare; ++s) {
         const QPointF c = squareCentre(s);
         const QRectF r(c.x() - kSquareSize / 2.0, c.y() - kSquareSize / 2.0, kSquareSize, kSquareSize);
         QColor fill = s % 2 ? QColor(255, 244, 200) : QColor(255, 226, 170);
-        if (s == 10 || s == 21)
-            fill = QColor(190, 240, 170); // shortcut
-        if (s == 13 || s == 24)
-            fill = QColor(255, 190, 150); // slide back
+        if (rules::isShortcutSquare(s))
+            fill = QColor(190, 240, 170);
+        if (rules::isSlideSquare(s))
+            fill = QColor(255, 190, 150);
         if (s == 1)
             fill = QColor(200, 235, 255);
         p.setPen(QPen(QColor(120, 80, 40), 2));
         p.setBrush(fill);
         p.drawRoundedRect(r, 7, 7);
-        if (s == 33) {
+        if (s == rules::kFinishSquare) {
             // Chequered finish.
             p.save();
             p.setClipRect(r.adjusted(1, 1, -1, -1));
@@ -143,24 +143,30 @@ QImage mapPicture(int scale) {
         p.drawText(badge, Qt::AlignCenter, QString::number(s));
     }
 
-    // The ladder from 10 down to 13 and the plank from 21 down to 24.
-    const QPointF l10 = squareCentre(10), l13 = squareCentre(13);
+    // The ladder and the plank, each from its shortcut square down to the
+    // slide square it leads to.
+    const QPointF ladderTop = squareCentre(rules::kLadderSquare);
+    const QPointF ladderFoot = squareCentre(rules::kLadderSquare + rules::kShortcutLength);
     p.setPen(QPen(QColor(110, 60, 20), 3, Qt::SolidLine, Qt::RoundCap));
     for (double dx : {-9.0, 9.0})
-        p.drawLine(QPointF(l10.x() + dx, l10.y() + 14), QPointF(l13.x() + dx, l13.y() - 14));
+        p.drawLine(QPointF(ladderTop.x() + dx, ladderTop.y() + 14),
+                   QPointF(ladderFoot.x() + dx, ladderFoot.y() - 14));
     p.setPen(QPen(QColor(150, 90, 30), 2.5));
-    for (double y = l10.y() + 20; y < l13.y() - 14; y += 8)
-        p.drawLine(QPointF(l10.x() - 9, y), QPointF(l10.x() + 9, y));
-    const QPointF l21 = squareCentre(21), l24 = squareCentre(24);
+    for (double y = ladderTop.y() + 20; y < ladderFoot.y() - 14; y += 8)
+        p.drawLine(QPointF(ladderTop.x() - 9, y), QPointF(ladderTop.x() + 9, y));
+    const QPointF plankTop = squareCentre(rules::kPlankSquare);
+    const QPointF plankFoot = squareCentre(rules::kPlankSquare + rules::kShortcutLength);
     p.setPen(QPen(QColor(100, 60, 20), 1.5));
     p.setBrush(QColor(200, 150, 90));
-    p.drawRect(QRectF(l21.x() - 8, l21.y() + 15, 16, l24.y() - l21.y() - 30));
+    p.drawRect(QRectF(plankTop.x() - 8, plankTop.y() + 15, 16, plankFoot.y() - plankTop.y() - 30));
     p.setPen(QPen(QColor(150, 100, 50), 1));
     for (double x : {-3.0, 3.0})
-        p.drawLine(QPointF(l21.x() + x, l21.y() + 17), QPointF(l21.x() + x, l24.y() - 17));
+        p.drawLine(QPointF(plankTop.x() + x, plankTop.y() + 17),
+                   QPointF(plankTop.x() + x, plankFoot.y() - 17));
 
-    // Slide-back marks: a curved arrow pointing back up on squares 13 and 24.
-    for (int s : {13, 24}) {
+    // Slide-back marks: a curved arrow pointing back up on the slide squares.
+    for (int s :
+         {rules::kLadderSquare + rules::kShortcutLength, rules::kPlankSquare + rules::kShortcutLength}) {
         const QPointF c = squareCentre(s);
         QPainterPath arrow;
         arrow.moveTo(c.x() + 20, c.y() + 18);
@@ -310,7 +316,7 @@ void generateBoardAssets(AssetWriter& w) {
     // The desktop icon at the sizes of the icon theme; installed with the
     // program, and the windows' own icon.
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        w.png(QStringLiteral("icons/%1.png").arg(size), appIcon(size));
+        w.png(rules::appIcon(size), appIcon(size));
     writePicture(w, rules::openButtonPicture(),
                  [](int scale) { return buttonPicture(scale, drawOpenSymbol); });
     writePicture(w, rules::newButtonPicture(), [](int scale) { return buttonPicture(scale, drawNewSymbol); });

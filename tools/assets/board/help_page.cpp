@@ -1,6 +1,8 @@
 // The help page the program opens on F1, with a picture of the board window.
 #include "common/asset_writer.h"
 #include "help_page_data.h"
+#include "rules/chip_path.h"
+#include "rules/picture_names.h"
 
 #include <QPainter>
 
@@ -56,12 +58,16 @@ QImage boardPicture(const QImage& map, const AssetWriter& w) {
     // Chips: player 1 on square 4, player 2 on square 13, player 3 on square 1,
     // each in its own lane (13 pixels apart), resting pictures as on the board.
     struct Chip {
-        const char* file;
-        QPoint at;
+        int player;
+        int pose;
+        int square;
     };
-    const Chip chips[] = {{"guk11.gif", {243, 8}}, {"guk23.gif", {675, 93}}, {"guk31.gif", {27, 34}}};
-    for (const Chip& c : chips)
-        p.drawImage(c.at + QPoint(0, kClientTop), QImage(w.path(QString::fromLatin1(c.file))));
+    const Chip chips[] = {{1, 1, 4}, {2, 3, 13}, {3, 1, 1}};
+    for (const Chip& c : chips) {
+        const rules::ChipSpot spot = rules::chipSpot(c.player, c.square);
+        p.drawImage(QPoint(spot.left, spot.top + kClientTop),
+                    QImage(w.path(rules::chipPicture(c.player, c.pose))));
+    }
 
     for (const StripControl& c : kStrip) {
         const QRect box(c.left, kClientTop + kButtonTop, c.width, kButtonHeight);
@@ -276,8 +282,8 @@ void writeBoardHelp(AssetWriter& w, const QImage& map) {
     const QImage picture = boardPicture(map, w);
     if (picture.size() != QSize(kWidth, kHeight))
         w.fail(QStringLiteral("help: the board picture has the wrong size"));
-    w.png(QStringLiteral("help/board.png"), picture);
-    w.file(QStringLiteral("help/help.htm"), helpPage());
+    w.png(rules::helpBoardPicture(), picture);
+    w.file(rules::helpPage(), helpPage());
 }
 
 } // namespace zorna::assets

@@ -408,8 +408,8 @@ void drawObject(QPainter& p, const NamedObject& object, const QRect& cell) {
 
 } // namespace
 
-void generateKletka10(AssetWriter& w) {
-    PairChoiceWindow window(w, 10);
+void generateKletka10(AssetWriter& w, WindowId id) {
+    PairChoiceWindow window(w, rules::windowNumber(id));
     const auto pictures = anagramPictures();
     if (int(pictures.size()) != window.row().pictureCount)
         w.fail(QStringLiteral("kletka10: %1 pictures planned for %2")
@@ -451,5 +451,9 @@ void generateKletka10(AssetWriter& w) {
         window.write(n, draw, QStringLiteral("%1: %2").arg(n).arg(names.join(QStringLiteral(", "))));
     }
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka10, generateKletka10};
+} // namespace
 
 } // namespace zorna::assets::choice

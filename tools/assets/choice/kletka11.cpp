@@ -609,9 +609,9 @@ DetailPlan planFor(int n, const Layout& l, AssetWriter& w) {
 
 } // namespace
 
-void generateKletka11(AssetWriter& w) {
+void generateKletka11(AssetWriter& w, WindowId window) {
     const QSize size = boxSize(kDetailPictureTwips.width, kDetailPictureTwips.height);
-    ContactSheet sheet(w, rules::taskFolder(11), QString::fromUtf8(kDetailInstruction));
+    ContactSheet sheet(w, rules::taskFolder(window), QString::fromUtf8(kDetailInstruction));
     ContactSheet completed(w, QStringLiteral("kletka11_completed"),
                            QStringLiteral("kletka11: the pictures completed right"));
     for (int n = 1; n <= kDetailPictureCount; ++n) {
@@ -651,17 +651,21 @@ void generateKletka11(AssetWriter& w) {
                                   : compose(l, content2, plan.gap, pieces2, k, size, 2);
             };
         };
-        writePicture(w, rules::taskPicture(11, n), completedBy(0),
+        writePicture(w, rules::taskPicture(window, n), completedBy(0),
                      {.jpegQuality = 95,
                       .sheet = &sheet,
                       .caption = QStringLiteral("%1: answer %2 (%3)").arg(n).arg(answer).arg(plan.note),
                       .outline = l.cells[answer - 1]});
         for (int k = 1; k <= detailCandidates(n); ++k)
-            writePicture(w, rules::taskFile(11, QStringLiteral("%1/%2.jpg").arg(n).arg(k)), completedBy(k),
+            writePicture(w, rules::taskSetPicture(window, n, k), completedBy(k),
                          {.jpegQuality = 95,
                           .sheet = k == answer ? &completed : nullptr,
                           .caption = QStringLiteral("%1/%2.jpg (right)").arg(n).arg(k)});
     }
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka11, generateKletka11};
+} // namespace
 
 } // namespace zorna::assets::choice

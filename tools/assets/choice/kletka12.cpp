@@ -75,4 +75,8 @@ void drawKletka12(PictureJob& job) {
     placeRowCandidates(job, rule, right, wrong, places.side);
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka12, singleChoicePictures<drawKletka12>};
+} // namespace
+
 } // namespace zorna::assets::sc

@@ -11,4 +11,8 @@ void drawKletka14(PictureJob& job) {
     drawFigurePicture(job, kOddDrawingHoldsFigure);
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka14, singleChoicePictures<drawKletka14>};
+} // namespace
+
 } // namespace zorna::assets::sc

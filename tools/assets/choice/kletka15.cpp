@@ -11,4 +11,8 @@ void drawKletka15(PictureJob& job) {
     drawFigurePicture(job, kOddDrawingHoldsFigure);
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka15, singleChoicePictures<drawKletka15>};
+} // namespace
+
 } // namespace zorna::assets::sc

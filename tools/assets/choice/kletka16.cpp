@@ -468,9 +468,10 @@ QByteArray questionRecord(const QString& text) {
 
 } // namespace
 
-void generateKletka16(AssetWriter& w) {
+void generateKletka16(AssetWriter& w, WindowId window) {
     const QSize size(kQuestionPictureWidth, kQuestionPictureHeight);
-    ContactSheet sheet(w, rules::taskFolder(16), QStringLiteral("kletka16: the question under each picture"));
+    ContactSheet sheet(w, rules::taskFolder(window),
+                       QStringLiteral("kletka16: the question under each picture"));
     QByteArray file;
     for (int n = 1; n <= kQuestionPictureCount; ++n) {
         // scale 2 gives the source for screens of double density.
@@ -530,7 +531,7 @@ void generateKletka16(AssetWriter& w) {
         const QString question = QString::fromUtf8(kQuestions[n - 1]);
         // What the picture shows where, as drawn at its own size.
         Drawn d;
-        writePicture(w, rules::taskPicture(16, n),
+        writePicture(w, rules::taskPicture(window, n),
                      [&](int scale) {
                          Drawn drawn;
                          const QImage image = draw(scale, drawn);
@@ -554,7 +555,11 @@ void generateKletka16(AssetWriter& w) {
             w.fail(QStringLiteral("kletka16/%1: the question does not fit a Windows-1251 record").arg(n));
         file.append(record);
     }
-    w.file(rules::taskFile(16, QStringLiteral("quetkr16.dat")), file);
+    w.file(rules::taskFile(window, rules::questionFile()), file);
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka16, generateKletka16};
+} // namespace
 
 } // namespace zorna::assets::choice

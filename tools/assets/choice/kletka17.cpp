@@ -135,4 +135,8 @@ void drawKletka17(PictureJob& job) {
         job.fail(QStringLiteral("%1 exact copies").arg(copies));
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka17, singleChoicePictures<drawKletka17>};
+} // namespace
+
 } // namespace zorna::assets::sc

@@ -241,4 +241,8 @@ void drawKletka18(PictureJob& job) {
     job.fail(QStringLiteral("no napkin with four wrong unfoldings"));
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka18, singleChoicePictures<drawKletka18>};
+} // namespace
+
 } // namespace zorna::assets::sc

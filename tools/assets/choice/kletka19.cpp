@@ -236,8 +236,8 @@ QImage subjectImage(const Subject& s, const std::vector<int>& details, const QSi
 
 } // namespace
 
-void generateKletka19(AssetWriter& w) {
-    PairChoiceWindow window(w, 19);
+void generateKletka19(AssetWriter& w, WindowId id) {
+    PairChoiceWindow window(w, rules::windowNumber(id));
     const auto all = subjects();
     for (int n = 1; n <= window.row().pictureCount; ++n) {
         Seeded rnd(1900 + n);
@@ -310,5 +310,9 @@ void generateKletka19(AssetWriter& w) {
         });
     }
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka19, generateKletka19};
+} // namespace
 
 } // namespace zorna::assets::choice

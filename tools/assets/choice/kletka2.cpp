@@ -10,4 +10,8 @@ void drawKletka2(PictureJob& job) {
     drawFramedPair(job, kPartners[job.picture - 1], kUnrelated, kMainFrame);
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka2, singleChoicePictures<drawKletka2>};
+} // namespace
+
 } // namespace zorna::assets::sc

@@ -241,4 +241,8 @@ void drawKletka20(PictureJob& job) {
     job.fail(QStringLiteral("no object with three wrong ones"));
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka20, singleChoicePictures<drawKletka20>};
+} // namespace
+
 } // namespace zorna::assets::sc

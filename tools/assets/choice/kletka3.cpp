@@ -84,4 +84,8 @@ void drawKletka3(PictureJob& job) {
     job.fail(QStringLiteral("no solvable row"));
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka3, singleChoicePictures<drawKletka3>};
+} // namespace
+
 } // namespace zorna::assets::sc

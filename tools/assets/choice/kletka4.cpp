@@ -12,4 +12,8 @@ void drawKletka4(PictureJob& job) {
     drawFramedPair(job, kOpposites[job.picture - 1], kNeutral, kMainFrame);
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka4, singleChoicePictures<drawKletka4>};
+} // namespace
+
 } // namespace zorna::assets::sc

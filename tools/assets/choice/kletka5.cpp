@@ -32,9 +32,9 @@ QRect objectBox(int i, const QSize& size) {
 
 } // namespace
 
-void generateKletka5(AssetWriter& w) {
+void generateKletka5(AssetWriter& w, WindowId window) {
     const QSize size = boxSize(kOddPictureTwips.width, kOddPictureTwips.height);
-    ContactSheet sheet(w, rules::taskFolder(5), QString::fromUtf8(kOddInstruction));
+    ContactSheet sheet(w, rules::taskFolder(window), QString::fromUtf8(kOddInstruction));
     for (int n = 1; n <= kOddPictureCount; ++n) {
         const OddPicture& plan = kOddPictures[n - 1];
         const int odd = kOddAnswers[n - 1];
@@ -59,7 +59,7 @@ void generateKletka5(AssetWriter& w) {
             }
             return painting.finish();
         };
-        writePicture(w, rules::taskPicture(5, n), draw,
+        writePicture(w, rules::taskPicture(window, n), draw,
                      {.jpegQuality = 95,
                       .sheet = &sheet,
                       .caption = QStringLiteral("%1: odd %2 (%3; %4)")
@@ -69,5 +69,9 @@ void generateKletka5(AssetWriter& w) {
                       .outline = objectBox(odd, size)});
     }
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka5, generateKletka5};
+} // namespace
 
 } // namespace zorna::assets::choice

@@ -27,4 +27,8 @@ void drawKletka6(PictureJob& job) {
     placeCandidates(job, str(g.answer), QStringList(order.begin(), order.end()));
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka6, singleChoicePictures<drawKletka6>};
+} // namespace
+
 } // namespace zorna::assets::sc

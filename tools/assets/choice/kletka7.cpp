@@ -62,4 +62,8 @@ void drawKletka7(PictureJob& job) {
     drawNetAndBox(job, kNetToBox);
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka7, singleChoicePictures<drawKletka7>};
+} // namespace
+
 } // namespace zorna::assets::sc

@@ -79,4 +79,8 @@ void drawKletka9(PictureJob& job) {
     drawNetAndBox(job, kBoxToNet);
 }
 
+namespace {
+const WindowGenerator generator{WindowId::Kletka9, singleChoicePictures<drawKletka9>};
+} // namespace
+
 } // namespace zorna::assets::sc

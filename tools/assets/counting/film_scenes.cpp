@@ -41,7 +41,7 @@ void writeFilmStories(AssetWriter& w, int windowNumber, const std::vector<Story>
                 p.drawRect(QRectF(0.5, 0.5, kW - 1, kH - 1));
                 return painting.finish();
             };
-            writePicture(w, rules::taskFile(windowNumber, QStringLiteral("%1/%2.jpg").arg(n).arg(f)), draw,
+            writePicture(w, rules::taskSetPicture(windowNumber, n, f), draw,
                          {.jpegQuality = 94,
                           .sheet = &sheet,
                           .caption = QStringLiteral("%1 %2.%3")

@@ -3,7 +3,6 @@
 // order can be defended.
 #include "common/emoji.h"
 #include "counting/film_scenes.h"
-#include "counting/kletka13_data.h"
 #include "generators.h"
 
 #include <QPainterPath>
@@ -13,7 +12,6 @@ namespace zorna::assets {
 namespace {
 
 using namespace film;
-using namespace kletka13;
 
 void house(QPainter& p, int t) {
     sky(p);
@@ -248,10 +246,18 @@ void cake(QPainter& p, int t) {
 
 } // namespace
 
-void generateKletka13(AssetWriter& w) {
-    const film::Draw drawers[] = {house, tower,     sandwich, iceCream, smiley, dominoes,
-                                  pizza, chocolate, nest,     campfire, cake};
-    film::writeFilmStories(w, 13, kStoryNames, drawers);
+void generateKletka13(AssetWriter& w, WindowId window) {
+    // The stories in picture order: story n is the folder "kletka13/<n>".
+    const std::vector<film::Story> stories{
+        {"house", house},   {"tower", tower},       {"sandwich", sandwich}, {"ice cream", iceCream},
+        {"smiley", smiley}, {"dominoes", dominoes}, {"pizza", pizza},       {"chocolate", chocolate},
+        {"nest", nest},     {"campfire", campfire}, {"cake", cake},
+    };
+    film::writeFilmStories(w, rules::windowNumber(window), stories);
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka13, generateKletka13};
+} // namespace
 
 } // namespace zorna::assets

@@ -147,18 +147,22 @@ QImage missingPicture(AssetWriter& w, int n, int scale = 1) {
 
 } // namespace
 
-void generateKletka22(AssetWriter& w) {
-    ContactSheet sheet(w, rules::taskFolder(22),
+void generateKletka22(AssetWriter& w, WindowId window) {
+    ContactSheet sheet(w, rules::taskFolder(window),
                        QStringLiteral("kletka22: cubes missing from figures 1..5 (answers in caption)"));
     for (int n = 1; n <= kCubePictures; ++n) {
         QStringList row;
         for (int v : kMissingCubes[n - 1])
             row.append(QString::number(v));
-        writePicture(w, rules::taskPicture(22, n), [&](int scale) { return missingPicture(w, n, scale); },
+        writePicture(w, rules::taskPicture(window, n), [&](int scale) { return missingPicture(w, n, scale); },
                      {.jpegQuality = 95,
                       .sheet = &sheet,
                       .caption = QStringLiteral("%1: %2").arg(n).arg(row.join(QStringLiteral(", ")))});
     }
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka22, generateKletka22};
+} // namespace
 
 } // namespace zorna::assets

@@ -87,15 +87,19 @@ QImage countPicture(AssetWriter& w, int n, const CountPicture& plan, int scale =
 
 } // namespace
 
-void generateKletka23(AssetWriter& w) {
-    ContactSheet sheet(w, rules::taskFolder(23),
+void generateKletka23(AssetWriter& w, WindowId window) {
+    ContactSheet sheet(w, rules::taskFolder(window),
                        QStringLiteral("kletka23: count the cubes (answer in caption)"));
     for (int n = 1; n <= kCubePictures; ++n)
-        writePicture(w, rules::taskPicture(23, n),
+        writePicture(w, rules::taskPicture(window, n),
                      [&](int scale) { return countPicture(w, n, kCountPictures[n - 1], scale); },
                      {.jpegQuality = 95,
                       .sheet = &sheet,
                       .caption = QStringLiteral("%1: %2 cubes").arg(n).arg(kCubeCounts[n - 1])});
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka23, generateKletka23};
+} // namespace
 
 } // namespace zorna::assets

@@ -3,7 +3,6 @@
 // hatches, ripens, is eaten or runs out), so only one order can be defended.
 #include "common/emoji.h"
 #include "counting/film_scenes.h"
-#include "counting/kletka8_data.h"
 #include "generators.h"
 
 #include <QPainterPath>
@@ -13,7 +12,6 @@ namespace zorna::assets {
 namespace {
 
 using namespace film;
-using namespace kletka8;
 
 void plant(QPainter& p, int t) {
     sky(p, QColor(200, 230, 250), QColor(230, 220, 200), 90);
@@ -330,10 +328,18 @@ void hourglass(QPainter& p, int t) {
 
 } // namespace
 
-void generateKletka8(AssetWriter& w) {
-    const film::Draw drawers[] = {plant,     glass,  snowman, candle,  fallingVase, egg,
-                                  butterfly, tomato, apple,   iceCube, hourglass};
-    film::writeFilmStories(w, 8, kStoryNames, drawers);
+void generateKletka8(AssetWriter& w, WindowId window) {
+    // The stories in picture order: story n is the folder "kletka8/<n>".
+    const std::vector<film::Story> stories{
+        {"plant", plant},      {"glass", glass},      {"snowman", snowman},     {"candle", candle},
+        {"vase", fallingVase}, {"egg", egg},          {"butterfly", butterfly}, {"tomato", tomato},
+        {"apple", apple},      {"ice cube", iceCube}, {"hourglass", hourglass},
+    };
+    film::writeFilmStories(w, rules::windowNumber(window), stories);
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka8, generateKletka8};
+} // namespace
 
 } // namespace zorna::assets

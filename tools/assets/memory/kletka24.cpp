@@ -291,12 +291,12 @@ void checkChangeIsVisible(AssetWriter& w, int n, const QImage& bare, const QImag
 
 } // namespace
 
-void generateKletka24(AssetWriter& w) {
+void generateKletka24(AssetWriter& w, WindowId window) {
     const QList<Scene> all = scenes();
     if (all.size() != kChangedPictures)
         w.fail(QStringLiteral("kletka24: %1 scenes for %2 pictures").arg(all.size()).arg(kChangedPictures));
     ContactSheet sheet(
-        w, rules::taskFolder(24),
+        w, rules::taskFolder(window),
         QStringLiteral("kletka24: scene and changed scene; the window's region in red (sheet only)"));
     for (int n = 1; n <= all.size(); ++n) {
         const Scene& scene = all[n - 1];
@@ -351,14 +351,18 @@ void generateKletka24(AssetWriter& w) {
                        .arg(n)
                        .arg(differing));
         const QImage sharpBase = baseAt(2);
-        writePicture(w, rules::taskFile(24, QStringLiteral("%1.bmp").arg(n)),
+        writePicture(w, rules::taskFile(window, QStringLiteral("%1.bmp").arg(n)),
                      [&](int scale) { return scale == 1 ? first : withObject(sharpBase, 2, scene.before); },
                      {.sheet = &sheet,
                       .caption = QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(scene.name))});
-        writePicture(w, rules::taskFile(24, QStringLiteral("%1_1.bmp").arg(n)),
+        writePicture(w, rules::taskFile(window, rules::changedPictureFile(n)),
                      [&](int scale) { return scale == 1 ? changed : withObject(sharpBase, 2, scene.after); },
                      {.sheet = &sheet, .caption = QStringLiteral("%1_1 changed").arg(n), .outline = r});
     }
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka24, generateKletka24};
+} // namespace
 
 } // namespace zorna::assets

@@ -6,9 +6,13 @@
 
 namespace zorna::assets {
 
-void generateKletka31(AssetWriter& w) {
-    writeObjectPictures(w, 31, kletka31::kObjects, kRememberPool, kRememberCellTwips, kletka31::kGround,
-                        QStringLiteral("kletka31: 36 pictures to remember"));
+void generateKletka31(AssetWriter& w, WindowId window) {
+    writeObjectPictures(w, rules::windowNumber(window), kletka31::kObjects, kRememberPool, kRememberCellTwips,
+                        kletka31::kGround, QStringLiteral("kletka31: 36 pictures to remember"));
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka31, generateKletka31};
+} // namespace
 
 } // namespace zorna::assets

@@ -6,9 +6,13 @@
 
 namespace zorna::assets {
 
-void generateKletka33(AssetWriter& w) {
-    writeObjectPictures(w, 33, kletka33::kItems, kPlaceItems, kPlaceCellTwips, kletka33::kGround,
-                        QStringLiteral("kletka33: six items"));
+void generateKletka33(AssetWriter& w, WindowId window) {
+    writeObjectPictures(w, rules::windowNumber(window), kletka33::kItems, kPlaceItems, kPlaceCellTwips,
+                        kletka33::kGround, QStringLiteral("kletka33: six items"));
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka33, generateKletka33};
+} // namespace
 
 } // namespace zorna::assets

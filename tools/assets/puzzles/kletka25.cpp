@@ -44,9 +44,9 @@ double difference(const QImage& a, const QImage& b) {
 
 } // namespace
 
-void generateKletka25(AssetWriter& w) {
+void generateKletka25(AssetWriter& w, WindowId window) {
     ContactSheet sheet(
-        w, rules::taskFolder(25),
+        w, rules::taskFolder(window),
         QStringLiteral("kletka25 (task 21): the eleven assembly pictures, 260 x 260, cut into 16 pieces "
                        "of 65 x 65"));
     const QList<Scene> scenes = assemblyScenes();
@@ -71,7 +71,7 @@ void generateKletka25(AssetWriter& w) {
                     w.fail(
                         QStringLiteral("kletka25/%1: pieces %2 and %3 look alike").arg(n).arg(j + 1).arg(k));
             pieces.append(piece);
-            writePicture(w, rules::taskFile(25, QStringLiteral("%1/%2.jpg").arg(n).arg(k)), [&](int scale) {
+            writePicture(w, rules::taskSetPicture(window, n, k), [&](int scale) {
                 return (scale == 1 ? picture : sharp)
                     .copy(((k - 1) % 4) * scale * kPiece, ((k - 1) / 4) * scale * kPiece, scale * kPiece,
                           scale * kPiece);
@@ -80,5 +80,9 @@ void generateKletka25(AssetWriter& w) {
         sheet.add(picture, QStringLiteral("%1: %2").arg(n).arg(scenes[n - 1].name));
     }
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka25, generateKletka25};
+} // namespace
 
 } // namespace zorna::assets

@@ -42,11 +42,16 @@ QImage tile(int n, int scale = 1) {
 
 } // namespace
 
-void generateKletka27(AssetWriter& w) {
-    ContactSheet sheet(w, rules::taskFolder(27), QStringLiteral("kletka27 (task 7): tiles 1..15, 65 x 65"));
+void generateKletka27(AssetWriter& w, WindowId window) {
+    ContactSheet sheet(w, rules::taskFolder(window),
+                       QStringLiteral("kletka27 (task 7): tiles 1..15, 65 x 65"));
     for (int n = 1; n <= kSlidingTiles; ++n)
-        writePicture(w, rules::taskPicture(27, n), [n](int scale) { return tile(n, scale); },
+        writePicture(w, rules::taskPicture(window, n), [n](int scale) { return tile(n, scale); },
                      {.sheet = &sheet, .caption = QString::number(n)});
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka27, generateKletka27};
+} // namespace
 
 } // namespace zorna::assets

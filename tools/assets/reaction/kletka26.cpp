@@ -225,18 +225,22 @@ QImage appleFrame(int frame, int scale = 1) {
 
 } // namespace
 
-void generateKletka26(AssetWriter& w) {
-    ContactSheet sheet(w, rules::taskFolder(26), QStringLiteral("kletka26: the apple and its hit frames"));
+void generateKletka26(AssetWriter& w, WindowId window) {
+    ContactSheet sheet(w, rules::taskFolder(window),
+                       QStringLiteral("kletka26: the apple and its hit frames"));
     for (int frame = 0; frame <= reaction::kAppleHitFrames; ++frame) {
-        const QString name =
-            frame == 0 ? QStringLiteral("apple.jpg") : QStringLiteral("apple%1.jpg").arg(frame);
+        const QString name = rules::appleFrameFile(frame);
         const QImage image =
-            writePicture(w, rules::taskFile(26, name), [&](int scale) { return appleFrame(frame, scale); },
-                         {.jpegQuality = 95});
+            writePicture(w, rules::taskFile(window, name),
+                         [&](int scale) { return appleFrame(frame, scale); }, {.jpegQuality = 95});
         if (image.size() != QSize(kCell, kCell))
             w.fail(QStringLiteral("kletka26: apple frame %1 has the wrong size").arg(frame));
         sheet.add(enlargedForSheet(image, 4, Qt::white), name + QStringLiteral(" (x4)"));
     }
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka26, generateKletka26};
+} // namespace
 
 } // namespace zorna::assets

@@ -72,10 +72,14 @@ QImage cart(int scale = 1) {
 
 } // namespace
 
-void generateKletka30(AssetWriter& w) {
-    ContactSheet sheet(w, rules::taskFolder(30), QStringLiteral("kletka30: the cart"));
-    const QImage telega = writePicture(w, rules::taskFile(30, QStringLiteral("telega.gif")), cart);
+void generateKletka30(AssetWriter& w, WindowId window) {
+    ContactSheet sheet(w, rules::taskFolder(window), QStringLiteral("kletka30: the cart"));
+    const QImage telega = writePicture(w, rules::taskFile(window, rules::cartFile()), cart);
     sheet.add(enlargedForSheet(telega, 4, QColor(0xd4, 0xd0, 0xc8)), QStringLiteral("telega.gif (x4)"));
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka30, generateKletka30};
+} // namespace
 
 } // namespace zorna::assets

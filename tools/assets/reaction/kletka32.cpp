@@ -177,14 +177,18 @@ QImage scene(int chute, int scale = 1) {
 
 } // namespace
 
-void generateKletka32(AssetWriter& w) {
-    ContactSheet sheet(w, rules::taskFolder(32), QStringLiteral("kletka32: the net under chutes 1 to 4"));
+void generateKletka32(AssetWriter& w, WindowId window) {
+    ContactSheet sheet(w, rules::taskFolder(window), QStringLiteral("kletka32: the net under chutes 1 to 4"));
     // The net under chute 1..4, files kolobok1, kolobok4, kolobok3, kolobok2.
     for (int c = 0; c < 4; ++c) {
-        const QString name = QStringLiteral("kolobok%1.bmp").arg(reaction::kChutes[c].picture);
-        writePicture(w, rules::taskFile(32, name), [&](int scale) { return scene(c, scale); },
+        const QString name = rules::chuteNetFile(reaction::kChutes[c].picture);
+        writePicture(w, rules::taskFile(window, name), [&](int scale) { return scene(c, scale); },
                      {.sheet = &sheet, .caption = name + QStringLiteral(", net under chute %1").arg(c + 1)});
     }
 }
+
+namespace {
+const WindowGenerator generator{WindowId::Kletka32, generateKletka32};
+} // namespace
 
 } // namespace zorna::assets
