@@ -37,14 +37,20 @@ ProgramFolder::ProgramFolder(QString root, QString gamesRoot)
 
 ProgramFolder ProgramFolder::forExecutable(const QString& executableDir, const QString& installedDir,
                                            const QString& userDataDir) {
-    // A build folder or a portable copy has the help page beside the executable.
-    const bool portable = ProgramFolder(executableDir).hasEntry(rules::helpPage());
-    const QString root = portable ? executableDir : installedDir;
-    // An installed program folder belongs to the package manager, even for the
-    // one user (the superuser) who could write it. Without a data folder for
-    // the user (no home), the games stay with the program, where a failed
-    // write is reported like any other.
-    if ((portable && gamesFitInside(root)) || userDataDir.isEmpty())
+    // A build folder, a portable copy or a copy the Windows installer made has
+    // the help page beside the executable; a Linux package keeps it in the
+    // installed data folder.
+    const ProgramFolder besideExecutable(executableDir);
+    const bool filesBeside = besideExecutable.hasEntry(rules::helpPage());
+    const QString root = filesBeside ? executableDir : installedDir;
+    // An installed copy (the package's data folder, or the installer's marker
+    // beside the executable) keeps every user's games in that user's own data
+    // folder, even for a user (the superuser, an administrator) who could
+    // write the program folder. Only a portable copy keeps them inside, when
+    // it may. Without a data folder for the user (no home), the games stay
+    // with the program, where a failed write is reported like any other.
+    const bool installed = !filesBeside || besideExecutable.hasEntry(rules::installedMarker());
+    if ((!installed && gamesFitInside(root)) || userDataDir.isEmpty())
         return ProgramFolder(root);
     return ProgramFolder(root, userDataDir);
 }

@@ -23,10 +23,11 @@ public:
     ProgramFolder(QString root, QString gamesRoot);
 
     // The program folder of the executable in executableDir: that folder itself
-    // when it holds the program's files (a build folder or a portable copy),
-    // keeping Temp and Save inside when it is writable; otherwise installedDir
-    // (the installed data folder). Temp and Save of an installed or read-only
-    // program folder live under userDataDir.
+    // when it holds the program's files (a build folder, a portable copy or a
+    // copy the Windows installer made), otherwise installedDir (a Linux
+    // package's data folder). An installed copy (a package, or a folder with
+    // the installer's marker) keeps Temp and Save under userDataDir whoever
+    // runs it; a portable copy keeps them inside while it is writable.
     static ProgramFolder forExecutable(const QString& executableDir, const QString& installedDir,
                                        const QString& userDataDir);
 

@@ -36,6 +36,12 @@ inline QString appIcon(int size) {
     return QStringLiteral("icons/%1.png").arg(size);
 }
 
+// The file the Windows installer leaves beside the installed executables (and
+// its uninstaller removes): a copy that holds it is an installed one.
+inline QString installedMarker() {
+    return QStringLiteral("installed.txt");
+}
+
 // The cursors of the task windows: the pointing hand over an answer region,
 // the grabbing hand while it is pressed, the arrow over a film frame.
 inline QString pointCursor() {

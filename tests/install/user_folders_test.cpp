@@ -3,6 +3,7 @@
 #include "board/board_support.h"
 #include "platform/single_instance.h"
 #include "registration/start_up.h"
+#include "rules/picture_names.h"
 #include "support/test_registry.h"
 
 #include <QDirIterator>
@@ -55,6 +56,35 @@ private slots:
         QCOMPARE(folder.saveFolder(), program.root() + "/Save");
         QCOMPARE(folder.usedPictureFile(17), folder.workingFolder() + "/17.$$$");
         QCOMPARE(folder.workingFolder(), program.root() + "/Temp");
+    }
+
+    // Where a copy with its files beside the executable keeps the games: a
+    // portable copy inside itself, a copy the installer made (its marker
+    // beside the executable) with the user even though this user may write
+    // the program folder, as an administrator may.
+    void gamesFolderOfACopy_data() {
+        QTest::addColumn<bool>("marker");
+        QTest::addColumn<bool>("userHasDataFolder");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("portable") << false << true << true;
+        QTest::newRow("installed") << true << true << false;
+        QTest::newRow("installed, user without a data folder") << true << false << true;
+    }
+    void gamesFolderOfACopy() {
+        QFETCH(bool, marker);
+        QFETCH(bool, userHasDataFolder);
+        QFETCH(bool, inside);
+        TestProgramFolder program;
+        if (marker) {
+            QFile file(program.root() + "/" + rules::installedMarker());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QTemporaryDir user;
+        const ProgramFolder folder = ProgramFolder::forExecutable(
+            program.root(), "/nonexistent", userHasDataFolder ? user.path() : QString());
+        QCOMPARE(folder.root(), program.root());
+        QCOMPARE(folder.gamesRoot(), inside ? program.root() : user.path());
+        QCOMPARE(folder.workingFolder(), folder.gamesRoot() + "/Temp");
     }
 
     void installedProgramFolderIsFoundBesideTheExecutable() {
