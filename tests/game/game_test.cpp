@@ -88,6 +88,27 @@ void typeText(QWidget* box, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Counts the mouse button events any widget gets while it lives.
+class MouseButtonCounter : public QObject {
+public:
+    MouseButtonCounter() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            ++count;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 // The window system's queued work (a window shown is activated) done.
 void letWindowSystemCatchUp() {
     QCoreApplication::processEvents();
@@ -146,6 +167,7 @@ private:
     void playWholeGame(Input input) {
         const bool byKeys = input == Input::Keys;
         Pupil pupil(input);
+        const MouseButtonCounter mouseButtons;
         QElapsedTimer elapsed;
         elapsed.start();
 
@@ -419,6 +441,10 @@ private:
         for (const TaskEntry& e : registeredTasks())
             QVERIFY2(perWindow.value(e.task.windowNumber).first > 0,
                      qPrintable(QStringLiteral("%1 never answered right").arg(e.task.windowName())));
+        if (byKeys)
+            QCOMPARE(mouseButtons.count, 0);
+        else
+            QVERIFY(mouseButtons.count > 0);
         qInfo("%d turns, %d answers wrong, %lld ms", turns,
               perPlayer[0][1] + perPlayer[1][1] + perPlayer[2][1], elapsed.elapsed());
     }
