@@ -312,8 +312,9 @@ private slots:
 
     // With ZORNA_KEY_SHOTS=FOLDER, on a real display (xvfb-run with
     // QT_QPA_PLATFORM=xcb): screenshots of the screen with the focus ring in the
-    // registration window and on the board, the highlight in a picture window
-    // and a picked film frame, taken with ImageMagick's import.
+    // registration window and on the board, the highlight in a picture window,
+    // a picked film frame, the key pointer on a picture and the highlight on
+    // the apple board, taken with ImageMagick's import.
     void screenshots() {
         const QString folder = qEnvironmentVariable("ZORNA_KEY_SHOTS");
         if (folder.isEmpty())
@@ -348,7 +349,9 @@ private slots:
             board.show();
             QVERIFY(QTest::qWaitForWindowExposed(&board));
             QApplication::setActiveWindow(&board);
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &board, Qt::Key_Tab);
+            // Enter on «Старт»: the first turn, the focus on «Далі».
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &board,
+                            Qt::Key_Return);
             shoot(&board, QStringLiteral("board-focus-ring"));
         }
         {
@@ -372,6 +375,21 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(film.window));
             QVERIFY(film.highlight(QStringLiteral("kadr3")));
             shoot(film.window, QStringLiteral("task12-frame-highlighted"));
+        }
+        {
+            KeyPlayWindow detail(23);
+            detail.tc.clock.advance(40000);
+            QVERIFY(QTest::qWaitForWindowExposed(detail.window));
+            pointByKeys(detail.control(QStringLiteral("Picture1")), detail.pointIn(QStringLiteral("answer")));
+            shoot(detail.window, QStringLiteral("task23-key-pointer"));
+        }
+        {
+            KeyPlayWindow apple(13);
+            apple.tc.clock.advance(1700);
+            QVERIFY(QTest::qWaitForWindowExposed(apple.window));
+            QVERIFY(apple.highlight(QStringLiteral("image3_20")));
+            apple.key(Qt::Key_Down);
+            shoot(apple.window, QStringLiteral("task13-cell-highlighted"));
         }
     }
 };
