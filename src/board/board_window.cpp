@@ -210,6 +210,8 @@ void BoardWindow::nextTask() {
     }
     centreOver(task_, this);
     task_->show();
+    // The keys go to the window shown (a window manager may leave them where they were).
+    task_->activateWindow();
 }
 
 void BoardWindow::taskAnswered(const TaskResult& result) {
@@ -295,6 +297,7 @@ void BoardWindow::openFinishWhenFree() {
         setEnabled(false);
         centreOver(finishWindow_, this);
         finishWindow_->show();
+        finishWindow_->activateWindow();
     });
 }
 
@@ -330,6 +333,7 @@ void BoardWindow::showStatistics() {
         statisticsWindow_->setPlayerName(i, session_.players().name(i));
     centreOver(statisticsWindow_, this);
     statisticsWindow_->show();
+    statisticsWindow_->activateWindow();
 }
 
 void BoardWindow::saveGame() {
