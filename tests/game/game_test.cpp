@@ -179,7 +179,9 @@ private:
 
         // Registration: three players, three names, on to the board.
         GameWindows windows;
-        windows.registrationWindow = new RegistrationWindow(t.ctx, t.catalog);
+        // By keys the window opens as the game opens it, asking for the keys.
+        windows.registrationWindow = byKeys ? RegistrationWindow::showFresh(t.ctx, t.catalog)
+                                            : new RegistrationWindow(t.ctx, t.catalog);
         RegistrationWindow* registrationWindow = windows.registrationWindow;
         registrationWindow->show();
         if (byKeys) {
