@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <limits>
 
 namespace zorna {
 
@@ -107,7 +108,7 @@ int RegionKeys::stepVertically(int direction) const {
     const QWidget* window = from->window();
     const QPoint origin = from->mapTo(window, from->rect().center());
     int best = highlighted_;
-    int bestScore = 0;
+    int bestScore = std::numeric_limits<int>::max();
     for (int i = 0; i < int(candidates_.size()); ++i) {
         const QWidget* candidate = candidates_[i];
         if (!isEligibleCandidate(candidate) || candidate->window() != window)
@@ -119,7 +120,7 @@ int RegionKeys::stepVertically(int direction) const {
         // The nearest, a step aside weighing twice a step ahead: a grid's next row
         // straight above or below.
         const int score = ahead + 2 * std::abs(offset.x());
-        if (best == highlighted_ || score < bestScore) {
+        if (score < bestScore) {
             best = i + 1;
             bestScore = score;
         }
