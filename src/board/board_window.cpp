@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -186,6 +187,7 @@ void BoardWindow::startGame() {
     session_.start();
     showTurnColour(session_.currentPlayer());
     saveButton_->setEnabled(true);
+    nextButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void BoardWindow::nextTask() {
@@ -208,13 +210,14 @@ void BoardWindow::nextTask() {
     }
     centreOver(task_, this);
     task_->show();
+    // The keys go to the window shown (a window manager may leave them where they were).
+    task_->activateWindow();
 }
 
 void BoardWindow::taskAnswered(const TaskResult& result) {
     setEnabled(true);
     show();
-    raise();
-    activateWindow();
+    takeKeyboardBack();
     const int p = session_.currentPlayer();
     const std::optional<int> square = session_.applyResult(result, ctx_.clock.nowMs() - taskOpenedMs_);
     if (!square) {
@@ -227,9 +230,28 @@ void BoardWindow::taskAnswered(const TaskResult& result) {
 void BoardWindow::showTurn() {
     showTurnColour(session_.currentPlayer());
     nextButton_->setEnabled(true);
+    // The board lost its focus while a task window was open: a pupil at the
+    // keys goes on with «Далі», never with the first button that takes the
+    // focus (that could be «Вихід»).
+    nextButton_->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardWindow::keyPressEvent(QKeyEvent* event) {
+    // A focused button lets Enter through: Enter presses it, as Space does.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focused &&
+        focused->isVisible() && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void BoardWindow::moveChip(QPoint from, QPoint to) {
+    // The buttons are disabled while the chip moves; the board itself keeps the
+    // focus meanwhile, so that it goes to no other button (Qt would hand it to
+    // the next one that is enabled, «Вихід») until the turn gives it to «Далі».
+    setFocus(Qt::OtherFocusReason);
     step_ = 0;
     if (const std::optional<int> d = moveDirection(from, to))
         direction_ = *d;
@@ -275,6 +297,7 @@ void BoardWindow::openFinishWhenFree() {
         setEnabled(false);
         centreOver(finishWindow_, this);
         finishWindow_->show();
+        finishWindow_->activateWindow();
     });
 }
 
@@ -284,8 +307,16 @@ std::function<void()> BoardWindow::giveBoardBack() {
         if (!self)
             return;
         self->setEnabled(true);
+        self->takeKeyboardBack();
         self->openFinishWhenFree();
     };
+}
+
+void BoardWindow::takeKeyboardBack() {
+    // The keys come back to the board, also when the window that gave it back
+    // was the active one (the finish and statistics windows).
+    raise();
+    activateWindow();
 }
 
 void BoardWindow::showHelp() {
@@ -302,6 +333,7 @@ void BoardWindow::showStatistics() {
         statisticsWindow_->setPlayerName(i, session_.players().name(i));
     centreOver(statisticsWindow_, this);
     statisticsWindow_->show();
+    statisticsWindow_->activateWindow();
 }
 
 void BoardWindow::saveGame() {

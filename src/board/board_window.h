@@ -67,6 +67,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void openSavedGame(const QString& folder);
@@ -79,6 +80,8 @@ private:
     void showRestingChip(int player);
     // Shows the turn of the current player and lets the player go on.
     void showTurn();
+    // Raises and activates the board: a task, finish or statistics window gave it back.
+    void takeKeyboardBack();
     void showTurnColour(int player);
     // After the last finish: the turn indicator tells that the game is over.
     void showGameOver();

@@ -191,6 +191,8 @@ RegistrationWindow* RegistrationWindow::showFresh(AppContext& ctx, const TaskCat
     auto* w = new RegistrationWindow(ctx, tasks);
     centreOnScreen(w);
     w->show();
+    // The keys go to the window shown (a window manager may leave them where they were).
+    w->activateWindow();
     return w;
 }
 
@@ -428,6 +430,7 @@ void RegistrationWindow::showBoard() {
     });
     centreOnScreen(board_);
     board_->show();
+    board_->activateWindow();
 }
 
 void RegistrationWindow::returnFromBoard() {

@@ -1,11 +1,14 @@
 #include "stats/finish_window.h"
 
+#include "stats/closing_keys.h"
+
 #include "platform/geometry.h"
 #include "platform/pictures.h"
 #include "platform/text_fit.h"
 #include "rules/drawings.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace zorna {
@@ -78,6 +81,14 @@ void FinishWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (onClosed_)
         onClosed_();
+}
+
+void FinishWindow::keyPressEvent(QKeyEvent* event) {
+    if (isClosingKey(event->key())) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace zorna

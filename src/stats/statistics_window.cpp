@@ -1,11 +1,14 @@
 #include "stats/statistics_window.h"
 
+#include "stats/closing_keys.h"
+
 #include "rules/task_windows.h"
 
 #include "platform/geometry.h"
 #include "platform/text_fit.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace zorna {
@@ -143,6 +146,14 @@ void StatisticsWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (onClosed_)
         onClosed_();
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+    if (isClosingKey(event->key())) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace zorna

@@ -1,12 +1,14 @@
 #include "board/board_support.h"
 #include "platform/file_system.h"
 #include "platform/focus_ring.h"
+#include "stats/statistics_window.h"
 #include "support/board_messages.h"
 #include "support/test_registry.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 using namespace zorna;
@@ -192,6 +194,50 @@ private slots:
         b->setFocus();
         QVERIFY(b->hasFocus());
         QCOMPARE(b->grab().toImage().pixelColor(edge), QColor(kFocusRingColour));
+    }
+
+    // By keys: a task answered, the chip's move leaves the focus on no button
+    // (Enter then does nothing: «Вихід» is the only one enabled), and the turn
+    // puts it on «Далі», where Enter opens the next task.
+    void eachTurnGivesDaliTheFocus() {
+        NewGame g;
+        g.board->show();
+        QApplication::setActiveWindow(g.board.board);
+        QCOMPARE(QApplication::focusWidget(), g.board->nextButton());
+        QTest::keyClick(g.board->nextButton(), Qt::Key_Return);
+        auto* task = static_cast<FakeTask*>(g.board->taskWindow());
+        QVERIFY(task);
+        task->solve(true);
+        settle();
+        QApplication::setActiveWindow(g.board.board);
+        QVERIFY(g.board->isMoving());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused != g.board->leaveButton());
+        QTest::keyClick(focused ? focused : g.board.board.data(), Qt::Key_Return);
+        QCOMPARE(g.reg.returned, 0);
+        QVERIFY(g.tc.dialogs.asked().isEmpty());
+        g.tc.clock.advance(2500);
+        QVERIFY(!g.board->isMoving());
+        QCOMPARE(QApplication::focusWidget(), g.board->nextButton());
+        QTest::keyClick(g.board->nextButton(), Qt::Key_Return);
+        QVERIFY(g.board->taskWindow());
+        delete g.board->taskWindow();
+    }
+
+    // The statistics window closed by a key gives the board back with the keys.
+    void statisticsClosedByKeyGivesTheBoardTheKeys() {
+        NewGame g;
+        g.board->show();
+        QApplication::setActiveWindow(g.board.board);
+        QTest::keyClick(g.board.board, Qt::Key_F2);
+        QPointer<StatisticsWindow> stats = g.board->statisticsWindow();
+        QVERIFY(stats);
+        QVERIFY(!g.board->isEnabled());
+        QTest::keyClick(stats, Qt::Key_Escape);
+        settle();
+        QVERIFY(!stats);
+        QVERIFY(g.board->isEnabled());
+        QCOMPARE(QApplication::activeWindow(), g.board.board);
     }
 
     void everyDaliMarksTheGameUnsaved() {

@@ -1,5 +1,7 @@
 // A whole three-player game through the registration window, the board and
-// every task window, answered with real mouse and key events on the virtual clock.
+// every task window, answered with real mouse and key events on the virtual
+// clock; and the same game played with the keys alone, every key sent where the
+// keyboard focus is.
 #include "game/solvers.h"
 
 #include "board/board_support.h"
@@ -8,10 +10,12 @@
 #include "registration/registration_window.h"
 #include "stats/finish_window.h"
 #include "stats/statistics_window.h"
+#include "support/keys.h"
 #include "support/test_registry.h"
 #include "tasks/common/task_catalog.h"
 #include "tasks/common/task_registry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -84,6 +88,32 @@ void typeText(QWidget* box, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Counts the mouse button events any widget gets while it lives.
+class MouseButtonCounter : public QObject {
+public:
+    MouseButtonCounter() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            ++count;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// The window system's queued work (a window shown is activated) done.
+void letWindowSystemCatchUp() {
+    QCoreApplication::processEvents();
+}
+
 // The place a finish window shows: the one place picture that is visible.
 int shownPlace(const FinishWindow& form) {
     int place = 0;
@@ -126,7 +156,18 @@ private slots:
         QCOMPARE(registry.solvers.size(), kTaskSquareCount);
     }
 
-    void threePlayersPlayEveryTaskWindowToTheEnd() {
+    void threePlayersPlayEveryTaskWindowToTheEnd() { playWholeGame(Input::Mouse); }
+
+    // No mouse event at all: the names typed and the board started by keys,
+    // «Далі» pressed with Enter where the turn puts the focus, every task
+    // window answered by keys, the finish and statistics windows closed by keys.
+    void threePlayersPlayTheWholeGameByKeys() { playWholeGame(Input::Keys); }
+
+private:
+    void playWholeGame(Input input) {
+        const bool byKeys = input == Input::Keys;
+        Pupil pupil(input);
+        const MouseButtonCounter mouseButtons;
         QElapsedTimer elapsed;
         elapsed.start();
 
@@ -138,20 +179,45 @@ private slots:
 
         // Registration: three players, three names, on to the board.
         GameWindows windows;
-        windows.registrationWindow = new RegistrationWindow(t.ctx, t.catalog);
+        // By keys the window opens as the game opens it, asking for the keys.
+        windows.registrationWindow = byKeys ? RegistrationWindow::showFresh(t.ctx, t.catalog)
+                                            : new RegistrationWindow(t.ctx, t.catalog);
         RegistrationWindow* registrationWindow = windows.registrationWindow;
         registrationWindow->show();
-        QTest::keyClick(registrationWindow->playerCountBox(), Qt::Key_Down);
-        QCOMPARE(registrationWindow->playerCount(), 3);
-        for (int i = 1; i <= 3; ++i) {
-            QLineEdit* box = registrationWindow->nameBox(i);
-            QVERIFY(box->isEnabled());
-            box->setFocus();
-            box->selectAll();
-            typeText(box, kNames[i - 1]);
-            QCOMPARE(box->text(), kNames[i - 1]);
+        if (byKeys) {
+            // Typing starts in name box 1; Tab goes on to name 2 and, name 3
+            // being closed for two players, to the count; Down makes it three,
+            // Shift+Tab goes back to name 3, Enter goes on with the arrow.
+            letWindowSystemCatchUp();
+            QCOMPARE(QApplication::activeWindow(), registrationWindow);
+            QCOMPARE(QApplication::focusWidget(), registrationWindow->nameBox(1));
+            typeKeys(kNames[0]);
+            pressKey(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), registrationWindow->nameBox(2));
+            typeKeys(kNames[1]);
+            pressKey(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), registrationWindow->playerCountBox());
+            pressKey(Qt::Key_Down);
+            QCOMPARE(registrationWindow->playerCount(), 3);
+            pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), registrationWindow->nameBox(3));
+            typeKeys(kNames[2]);
+            for (int i = 1; i <= 3; ++i)
+                QCOMPARE(registrationWindow->nameBox(i)->text(), kNames[i - 1]);
+            pressKey(Qt::Key_Return);
+        } else {
+            QTest::keyClick(registrationWindow->playerCountBox(), Qt::Key_Down);
+            QCOMPARE(registrationWindow->playerCount(), 3);
+            for (int i = 1; i <= 3; ++i) {
+                QLineEdit* box = registrationWindow->nameBox(i);
+                QVERIFY(box->isEnabled());
+                box->setFocus();
+                box->selectAll();
+                typeText(box, kNames[i - 1]);
+                QCOMPARE(box->text(), kNames[i - 1]);
+            }
+            QTest::mouseClick(registrationWindow->nextButton(), Qt::LeftButton);
         }
-        QTest::mouseClick(registrationWindow->nextButton(), Qt::LeftButton);
         QVERIFY(t.dialogs.asked().isEmpty());
         windows.board = registrationWindow->board();
         QVERIFY(windows.board);
@@ -159,7 +225,15 @@ private slots:
         QVERIFY(board->isVisible());
         QVERIFY(!registrationWindow->isVisible());
         QCOMPARE(board->session().playerCount(), 3);
-        QTest::mouseClick(board->startButton(), Qt::LeftButton);
+        if (byKeys) {
+            // The board opens with the focus on «Старт».
+            letWindowSystemCatchUp();
+            QCOMPARE(QApplication::activeWindow(), board);
+            QCOMPARE(QApplication::focusWidget(), board->startButton());
+            pressKey(Qt::Key_Return);
+        } else {
+            QTest::mouseClick(board->startButton(), Qt::LeftButton);
+        }
         QVERIFY(!board->nextButton()->isHidden());
 
         QList<Answer> answers;
@@ -175,7 +249,15 @@ private slots:
             QCOMPARE(board->turnLabel()->text(), kNames[p - 1]);
             const int square = board->session().game().players()[p - 1].square();
 
-            QTest::mouseClick(board->nextButton(), Qt::LeftButton);
+            if (byKeys) {
+                // Each turn gives «Далі» the focus.
+                QCOMPARE(QApplication::activeWindow(), board);
+                QCOMPARE(QApplication::focusWidget(), board->nextButton());
+                pressKey(Qt::Key_Return);
+                letWindowSystemCatchUp();
+            } else {
+                QTest::mouseClick(board->nextButton(), Qt::LeftButton);
+            }
             QPointer<TaskWindow> w = board->taskWindow();
             QVERIFY2(w, qPrintable(QStringLiteral("no task window on square %1").arg(square)));
             QVERIFY(w->isVisible());
@@ -196,7 +278,7 @@ private slots:
             StatTable expected = board->session().stats();
             expected.add(p, task.category, right ? 1 : 2);
 
-            solvers.value(task.windowNumber)(*w, t, right);
+            solvers.value(task.windowNumber)(*w, t, pupil, right);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("the solver failed on %1").arg(what)));
             QVERIFY2(!w || !w->busy(),
@@ -218,7 +300,13 @@ private slots:
                 QVERIFY(board->session().game().finished(p));
                 finishes.append(
                     {form->nameLabel()->text(), shownPlace(*form), form->banner()->isVisibleTo(form)});
-                form->close();
+                if (byKeys) {
+                    letWindowSystemCatchUp();
+                    QCOMPARE(QApplication::activeWindow(), form);
+                    pressKey(Qt::Key_Return);
+                } else {
+                    form->close();
+                }
                 settle();
                 QVERIFY(!board->finishWindow());
             }
@@ -257,7 +345,14 @@ private slots:
 
         // The game is over: "Далі" stays disabled.
         QVERIFY(!board->nextButton()->isEnabled());
-        QTest::mouseClick(board->nextButton(), Qt::LeftButton);
+        if (byKeys) {
+            letWindowSystemCatchUp();
+            QCOMPARE(QApplication::activeWindow(), board);
+            pressKey(Qt::Key_Return);
+            pressKey(Qt::Key_Space);
+        } else {
+            QTest::mouseClick(board->nextButton(), Qt::LeftButton);
+        }
         QVERIFY(!board->taskWindow());
         QVERIFY(board->isEnabled());
 
@@ -295,7 +390,10 @@ private slots:
         QCOMPARE(int(answers.size()), turns);
 
         // F2 shows the same counts in the statistics window.
-        QTest::keyClick(board, Qt::Key_F2);
+        if (byKeys)
+            pressKey(Qt::Key_F2);
+        else
+            QTest::keyClick(board, Qt::Key_F2);
         QPointer<StatisticsWindow> stats = board->statisticsWindow();
         QVERIFY(stats);
         for (int p = 1; p <= 3; ++p) {
@@ -305,8 +403,15 @@ private slots:
                     QCOMPARE(stats->countLabel(p, c, kind)->text(),
                              QString::number(counted[p - 1][c - 1][kind - 1]));
         }
-        stats->close();
+        if (byKeys) {
+            letWindowSystemCatchUp();
+            QCOMPARE(QApplication::activeWindow(), stats.data());
+            pressKey(Qt::Key_Escape);
+        } else {
+            stats->close();
+        }
         settle();
+        QVERIFY(!stats);
         QVERIFY(board->isEnabled());
 
         // The results journal holds the same answers per pupil and category,
@@ -338,6 +443,10 @@ private slots:
         for (const TaskEntry& e : registeredTasks())
             QVERIFY2(perWindow.value(e.task.windowNumber).first > 0,
                      qPrintable(QStringLiteral("%1 never answered right").arg(e.task.windowName())));
+        if (byKeys)
+            QCOMPARE(mouseButtons.count, 0);
+        else
+            QVERIFY(mouseButtons.count > 0);
         qInfo("%d turns, %d answers wrong, %lld ms", turns,
               perPlayer[0][1] + perPlayer[1][1] + perPlayer[2][1], elapsed.elapsed());
     }

@@ -6,11 +6,19 @@
 // the same.
 #include "board/board_window.h"
 #include "registration/registration_window.h"
+#include "support/keys.h"
 #include "support/mouse.h"
 #include "support/test_context.h"
 #include "support/test_registry.h"
+#include "tasks/choice/choice_data.h"
+#include "tasks/choice/question_file_window.h"
+#include "tasks/common/click_label.h"
 #include "tasks/common/task_catalog.h"
 #include "tasks/common/task_window.h"
+#include "tasks/memory/changed_detail_window.h"
+#include "tasks/memory/memory_tables.h"
+#include "tasks/reaction/hit_apple_window.h"
+#include "tasks/reaction/reaction_rules.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +47,17 @@ struct KeyPlayWindow {
         settle();
     }
 
+    // A control by object name; "apple" names the cell the apple is in now,
+    // "notApple" the cell after it.
     QWidget* control(const QString& name) const {
+        if (auto* apple = qobject_cast<HitAppleWindow*>(window)) {
+            if (name == QLatin1String("apple"))
+                return apple->cell(apple->appleCell());
+            if (name == QLatin1String("notApple"))
+                return apple->cell(apple->appleCell() % reaction::kAppleCells + 1);
+        }
+        if (name == window->objectName())
+            return window;
         auto* found = window->findChild<QWidget*>(name);
         if (!found)
             qWarning("no control %s", qPrintable(name));
@@ -57,10 +75,23 @@ struct KeyPlayWindow {
         QTest::keyClick(focused ? focused : window.data(), k);
     }
     // Right until the highlight frames the control; false when it never does.
-    bool highlight(const QString& name) {
-        for (int step = 0; step < 64 && highlighted() != name; ++step)
-            key(Qt::Key_Right);
-        return highlighted() == name;
+    bool highlight(const QString& name) { return highlightByKeys(control(name)); }
+    // The place a pupil points at in the window's picture: "answer" is the
+    // middle of the place that answers right, "X,Y" a point of the picture.
+    QPoint pointIn(const QString& what) const {
+        if (what != QLatin1String("answer"))
+            return QPoint(what.section(QLatin1Char(','), 0, 0).toInt(),
+                          what.section(QLatin1Char(','), 1).toInt());
+        if (auto* question = qobject_cast<QuestionFileWindow*>(window)) {
+            const choice::HitRect r = choice::kQuestionRects[question->current() - 1];
+            return QPoint((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+        }
+        if (auto* detail = qobject_cast<ChangedDetailWindow*>(window)) {
+            const ChangedRegion r = kChangedRegions[detail->currentPicture() - 1];
+            return QPoint((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+        }
+        qWarning("no answer to point at in %s", qPrintable(window->objectName()));
+        return {};
     }
     // The window as a pupil sees it, without the key highlight.
     QImage picture() const {
@@ -84,7 +115,9 @@ class KeyPlayTest : public QObject {
     Q_OBJECT
 private slots:
     // A course: "click:NAME" (a click in the control's middle), "drag:SOURCE>PLACE"
-    // (a drag from the source's middle to the place's middle), "wait:MS" (the clock).
+    // (a drag from the source's middle to the place's middle), "point:SURFACE@WHERE"
+    // (the key pointer moved as near WHERE as its steps go, and the mouse
+    // clicking where it points; see pointIn), "wait:MS" (the clock).
     void keysDoWhatTheMouseDoes_data() {
         QTest::addColumn<int>("square");
         QTest::addColumn<QStringList>("course");
@@ -118,6 +151,15 @@ private slots:
             false);
         row("memory grid 28: a cell not shown before", 28, QStringLiteral("wait:30000 click:Picture1_1"),
             true);
+        row("apple 13: the apple hit", 13, QStringLiteral("wait:1700 click:apple wait:7000"), true);
+        row("apple 13: another cell", 13, QStringLiteral("wait:1700 click:notApple"), true);
+        row("apple 13: the hit shown", 13, QStringLiteral("wait:1700 click:apple wait:1200"), false);
+        row("question 15: the place asked for", 15, QStringLiteral("point:kletka16@answer"), true);
+        row("question 15: a place beside it", 15, QStringLiteral("point:kletka16@12,12"), true);
+        row("changed detail 23: the changed part", 23, QStringLiteral("wait:40000 point:Picture1@answer"),
+            true);
+        row("changed detail 23: a miss, its blot shown", 23,
+            QStringLiteral("wait:40000 point:Picture1@12,200"), false);
         row("places 32: cover, a place and done", 32,
             QStringLiteral("click:Picture3 wait:20000 drag:Picture2_1>Picture1_1 drag:Picture2_4>Picture1_6 "
                            "click:Image2"),
@@ -136,6 +178,15 @@ private slots:
             if (what == QLatin1String("wait")) {
                 byMouse.tc.clock.advance(arg.toInt());
                 byKeys.tc.clock.advance(arg.toInt());
+            } else if (what == QLatin1String("point")) {
+                QWidget* surface = byKeys.control(arg.section(QLatin1Char('@'), 0, 0));
+                QVERIFY(surface);
+                const QPoint target = byKeys.pointIn(arg.section(QLatin1Char('@'), 1));
+                const QPoint at = pointByKeys(surface, target);
+                QVERIFY2((at - target).manhattanLength() <= PointKeys::kStep, qPrintable(step));
+                byKeys.key(Qt::Key_Return);
+                QWidget* w = byMouse.window.data();
+                clickAt(w, byMouse.control(surface->objectName())->mapTo(w, at));
             } else if (what == QLatin1String("click")) {
                 QWidget* w = byMouse.window.data();
                 clickAt(w, centreIn(w, byMouse.control(arg)));
@@ -197,10 +248,73 @@ private slots:
         }
     }
 
+    // In the grid windows Up and Down go to the next row, straight above or
+    // below (or to the done button above the grid), and stay put at the edge.
+    void upAndDownGoByRows_data() {
+        QTest::addColumn<int>("square");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        const auto row = [](const char* name, int square, int waitMs, const char* from, Qt::Key key,
+                            const char* to) {
+            QTest::newRow(name) << square << waitMs << QString::fromLatin1(from) << int(key)
+                                << QString::fromLatin1(to);
+        };
+        row("sliding numbers 7: down", 7, 0, "winMal2", Qt::Key_Down, "winMal6");
+        row("sliding numbers 7: up", 7, 0, "winMal7", Qt::Key_Up, "winMal3");
+        row("sliding numbers 7: up to the done button", 7, 0, "winMal4", Qt::Key_Up, "Image2");
+        row("sliding numbers 7: down in the bottom row", 7, 0, "winMal15", Qt::Key_Down, "winMal15");
+        row("apple 13: down", 13, 0, "image3_10", Qt::Key_Down, "image3_18");
+        row("apple 13: up", 13, 0, "image3_60", Qt::Key_Up, "image3_52");
+        row("apple 13: down in the bottom row", 13, 0, "image3_63", Qt::Key_Down, "image3_63");
+        row("memory grid 28: down", 28, 30000, "Picture1_2", Qt::Key_Down, "Picture1_5");
+        row("memory grid 28: up", 28, 30000, "Picture1_9", Qt::Key_Up, "Picture1_6");
+    }
+    void upAndDownGoByRows() {
+        QFETCH(int, square);
+        QFETCH(int, waitMs);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        KeyPlayWindow shown(square);
+        shown.tc.clock.advance(waitMs);
+        QVERIFY(shown.highlight(from));
+        shown.key(Qt::Key(key));
+        QCOMPARE(shown.highlighted(), to);
+    }
+
+    // The key pointer shows in the middle of the picture at the first arrow
+    // key and never leaves the picture: not onto the question under it, not
+    // off the window. Enter before it shows answers nothing.
+    void keyPointerStaysInThePicture() {
+        KeyPlayWindow shown(15);
+        auto* question = qobject_cast<QuestionFileWindow*>(shown.window.data());
+        QVERIFY(question);
+        shown.key(Qt::Key_Return);
+        QCOMPARE(shown.host.answerCount, 0);
+        QVERIFY(!question->keyPointer());
+        shown.key(Qt::Key_Down);
+        const QPoint middle =
+            QRect(0, 0, choice::kQuestionPictureWidth, choice::kQuestionPictureHeight).center();
+        QCOMPARE(question->keyPointer(), std::optional<QPoint>(middle));
+        QCOMPARE(keyPointerIn(question), std::optional<QPoint>(middle));
+        for (int step = 0; step < 60; ++step) {
+            shown.key(Qt::Key_Down);
+            shown.key(Qt::Key_Left);
+        }
+        QCOMPARE(question->keyPointer(),
+                 std::optional<QPoint>(QPoint(0, choice::kQuestionPictureHeight - 1)));
+        QVERIFY(!question->questionLabel()->geometry().contains(*question->keyPointer()));
+        shown.key(Qt::Key_Space);
+        QCOMPARE(shown.host.answerCount, 1);
+    }
+
     // With ZORNA_KEY_SHOTS=FOLDER, on a real display (xvfb-run with
     // QT_QPA_PLATFORM=xcb): screenshots of the screen with the focus ring in the
-    // registration window and on the board, the highlight in a picture window
-    // and a picked film frame, taken with ImageMagick's import.
+    // registration window and on the board, the highlight in a picture window,
+    // a picked film frame, the key pointer on a picture and the highlight on
+    // the apple board, taken with ImageMagick's import.
     void screenshots() {
         const QString folder = qEnvironmentVariable("ZORNA_KEY_SHOTS");
         if (folder.isEmpty())
@@ -235,7 +349,9 @@ private slots:
             board.show();
             QVERIFY(QTest::qWaitForWindowExposed(&board));
             QApplication::setActiveWindow(&board);
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &board, Qt::Key_Tab);
+            // Enter on «Старт»: the first turn, the focus on «Далі».
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &board,
+                            Qt::Key_Return);
             shoot(&board, QStringLiteral("board-focus-ring"));
         }
         {
@@ -259,6 +375,21 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(film.window));
             QVERIFY(film.highlight(QStringLiteral("kadr3")));
             shoot(film.window, QStringLiteral("task12-frame-highlighted"));
+        }
+        {
+            KeyPlayWindow detail(23);
+            detail.tc.clock.advance(40000);
+            QVERIFY(QTest::qWaitForWindowExposed(detail.window));
+            pointByKeys(detail.control(QStringLiteral("Picture1")), detail.pointIn(QStringLiteral("answer")));
+            shoot(detail.window, QStringLiteral("task23-key-pointer"));
+        }
+        {
+            KeyPlayWindow apple(13);
+            apple.tc.clock.advance(1700);
+            QVERIFY(QTest::qWaitForWindowExposed(apple.window));
+            QVERIFY(apple.highlight(QStringLiteral("image3_20")));
+            apple.key(Qt::Key_Down);
+            shoot(apple.window, QStringLiteral("task13-cell-highlighted"));
         }
     }
 };

@@ -20,7 +20,7 @@ template <typename Ready> bool waitFor(TestContext& t, Ready ready, int limitMs)
     return ready();
 }
 
-void solveChangedDetail(TaskWindow& window, TestContext& t, bool right) {
+void solveChangedDetail(TaskWindow& window, TestContext& t, Pupil& pupil, bool right) {
     auto* w = as<ChangedDetailWindow>(window);
     QVERIFY(w);
     // Thirty seconds of memorising, the blank, then the changed picture.
@@ -29,13 +29,14 @@ void solveChangedDetail(TaskWindow& window, TestContext& t, bool right) {
     const ChangedRegion r = kChangedRegions[w->currentPicture() - 1];
     const QPoint at = right ? QPoint((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2) : QPoint(5, 5);
     QVERIFY(r.hits(at.x(), at.y()) == right);
-    QTest::mouseClick(w->pictureBox(), Qt::LeftButton, {}, at);
+    const QPoint pressed = pupil.pointAt(w->pictureBox(), at);
+    QCOMPARE(r.hits(pressed.x(), pressed.y()), right);
     // A miss leaves the blot on the picture for two ticks.
     QVERIFY(advanceUntilAnswered(t, window, 500, 5000));
 }
 ZORNA_SOLVER(24, solveChangedDetail);
 
-void solveRememberPictures(TaskWindow& window, TestContext& t, bool right) {
+void solveRememberPictures(TaskWindow& window, TestContext& t, Pupil& pupil, bool right) {
     auto* w = as<RememberPicturesWindow>(window);
     QVERIFY(w);
     // Four pictures shown one by one, then the grid of nine.
@@ -45,15 +46,15 @@ void solveRememberPictures(TaskWindow& window, TestContext& t, bool right) {
     for (int j : columns) {
         if (!w->busy())
             break;
-        clickOn(w->cell(w->cellOf(j)));
+        pupil.click(w->cell(w->cellOf(j)));
     }
 }
 ZORNA_SOLVER(31, solveRememberPictures);
 
-void solveRememberPlaces(TaskWindow& window, TestContext& t, bool right) {
+void solveRememberPlaces(TaskWindow& window, TestContext& t, Pupil& pupil, bool right) {
     auto* w = as<RememberPlacesWindow>(window);
     QVERIFY(w);
-    clickOn(w->coverBox());
+    pupil.click(w->coverBox());
     // The six items shown in their cells, then the tray.
     QVERIFY(waitFor(
         t, [w] { return !w->coverBox()->isVisible(); }, 30000));
@@ -68,10 +69,10 @@ void solveRememberPlaces(TaskWindow& window, TestContext& t, bool right) {
                 box = i;
         QVERIFY(box > 0);
         QWidget* target = w->cell(cell);
-        dragTo(w->trayBox(box), w, target->mapTo(w, target->rect().center()));
+        pupil.drag(w->trayBox(box), target);
         QCOMPARE(w->placedIn(cell), w->placeOf(k));
     }
-    QTest::mouseClick(w->doneButton(), Qt::LeftButton, {}, w->doneButton()->rect().center());
+    pupil.click(w->doneButton());
 }
 ZORNA_SOLVER(33, solveRememberPlaces);
 

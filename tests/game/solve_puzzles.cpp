@@ -29,16 +29,16 @@ void hanoi(int disks, int from, int to, int via, std::vector<std::pair<int, int>
     hanoi(disks - 1, via, to, from, moves);
 }
 
-void solvePyramid(TaskWindow& window, TestContext& t, bool right) {
+void solvePyramid(TaskWindow& window, TestContext& t, Pupil& pupil, bool right) {
     auto* w = as<PyramidWindow>(window);
     QVERIFY(w);
     if (!right) {
         // Two moves, then the done button; its question is answered Yes.
         for (int zone : {1, 2, 1, 3})
-            clickOn(w->zone(zone));
+            pupil.click(w->zone(zone));
         QCOMPARE(w->pyramid().steps(), 2);
         const int asked = int(t.dialogs.asked().size());
-        clickOn(w->doneButton());
+        pupil.click(w->doneButton());
         QCOMPARE(int(t.dialogs.asked().size()), asked + 1);
         QCOMPARE(t.dialogs.asked().last().text, QStringLiteral("Ви впевнені?"));
         return;
@@ -48,8 +48,8 @@ void solvePyramid(TaskWindow& window, TestContext& t, bool right) {
     QVERIFY(int(moves.size()) <= w->layout().stepLimit);
     for (const auto& [from, to] : moves) {
         QVERIFY2(w->busy(), "the pyramid window closed before the solution was played");
-        clickOn(w->zone(from));
-        clickOn(w->zone(to));
+        pupil.click(w->zone(from));
+        pupil.click(w->zone(to));
     }
 }
 ZORNA_SOLVER(kPyramidLayouts, solvePyramid);
@@ -94,7 +94,12 @@ QList<int> ballSolution() {
     return {};
 }
 
-void solveBalls(TaskWindow& window, TestContext&, bool right) {
+// A hole's area, which the keys highlight.
+QWidget* holeArea(const BallExchangeWindow& w, int hole) {
+    return w.findChild<QWidget*>(QStringLiteral("hole%1").arg(hole));
+}
+
+void solveBalls(TaskWindow& window, TestContext&, Pupil& pupil, bool right) {
     auto* w = as<BallExchangeWindow>(window);
     QVERIFY(w);
     const QList<int> solution = ballSolution();
@@ -105,13 +110,19 @@ void solveBalls(TaskWindow& window, TestContext&, bool right) {
         QVERIFY2(w->busy(), "the ball window closed before the solution was played");
         const int ball = solution[m];
         const int hole = w->balls().emptyHole();
-        clickOn(w->ballLabel(ball));
-        clickAt(w, QPoint(BallExchangeWindow::holeLeft(hole) + BallExchangeWindow::kHoleWidth / 2,
-                          (BallExchangeWindow::kHoleTop + BallExchangeWindow::kHoleBottom) / 2));
+        if (pupil.byKeys()) {
+            // By keys the holes are chosen: the ball's, then the empty one.
+            pupil.click(holeArea(*w, w->balls().hole(ball)));
+            pupil.click(holeArea(*w, hole));
+        } else {
+            clickOn(w->ballLabel(ball));
+            clickAt(w, QPoint(BallExchangeWindow::holeLeft(hole) + BallExchangeWindow::kHoleWidth / 2,
+                              (BallExchangeWindow::kHoleTop + BallExchangeWindow::kHoleBottom) / 2));
+        }
         QCOMPARE(w->balls().hole(ball), hole);
     }
     if (!right)
-        clickOn(w->doneButton());
+        pupil.click(w->doneButton());
 }
 ZORNA_SOLVER(29, solveBalls);
 
@@ -185,7 +196,7 @@ struct SlidingSearch {
     }
 };
 
-void solveSliding(TaskWindow& window, TestContext&, bool right) {
+void solveSliding(TaskWindow& window, TestContext&, Pupil& pupil, bool right) {
     auto* w = as<NumberOrderWindow>(window);
     QVERIFY(w);
     auto cell = [w](int c) { return w->cell(c); };
@@ -195,21 +206,21 @@ void solveSliding(TaskWindow& window, TestContext&, bool right) {
             s.tiles[c - 1] = w->frame().tileInCell(c);
         QVERIFY2(s.solve(), "no solution found for the shuffled frame");
         for (int c : s.path)
-            clickOn(cell(c));
+            pupil.click(cell(c));
         QVERIFY(w->frame().solved());
     } else if (w->frame().solved()) {
         // The shuffle came back to the start: one move spoils it.
         const int e = w->frame().emptyCell();
-        clickOn(cell(e - 1));
+        pupil.click(cell(e - 1));
         QVERIFY(!w->frame().solved());
     }
-    clickOn(w->doneButton());
+    pupil.click(w->doneButton());
 }
 ZORNA_SOLVER(27, solveSliding);
 
 // ---- Picture assembly: every piece dragged onto its own cell ----
 
-void solveAssembly(TaskWindow& window, TestContext& t, bool right) {
+void solveAssembly(TaskWindow& window, TestContext& t, Pupil& pupil, bool right) {
     auto* w = as<AssemblyWindow>(window);
     QVERIFY(w);
     // The whole picture is shown first, with the window disabled.
@@ -221,11 +232,11 @@ void solveAssembly(TaskWindow& window, TestContext& t, bool right) {
         // A wrong answer puts the last piece of the tray onto the next cell.
         const int cell = (!right && v == AssemblyBoard::kCells) ? piece % AssemblyBoard::kCells + 1 : piece;
         QWidget* target = w->boardCell(cell);
-        dragTo(w->trayBox(v), w, target->mapTo(w, target->rect().center()));
+        pupil.drag(w->trayBox(v), target);
         QCOMPARE(w->board().boardPiece(cell), piece);
     }
     QCOMPARE(w->board().complete(), right);
-    clickOn(w->doneButton());
+    pupil.click(w->doneButton());
     // The wrong cells are marked with blots for two ticks before the answer.
     QVERIFY(advanceUntilAnswered(t, window, 500, 5000));
 }

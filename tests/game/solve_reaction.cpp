@@ -12,26 +12,20 @@
 namespace zorna::test {
 namespace {
 
-void solveApple(TaskWindow& window, TestContext& t, bool right) {
+void solveApple(TaskWindow& window, TestContext& t, Pupil& pupil, bool right) {
     auto* w = as<HitAppleWindow>(window);
     QVERIFY(w);
     // Let the apple wander a few steps first.
     t.clock.advance(2 * 700 + 300);
     const int apple = w->appleCell();
     const int cell = right ? apple : apple % reaction::kAppleCells + 1;
-    QTest::mouseClick(w->cell(cell), Qt::LeftButton, {}, w->cell(cell)->rect().center());
+    pupil.click(w->cell(cell));
     // A hit plays nine frames of 600 ms before the answer.
     QVERIFY(advanceUntilAnswered(t, window, 300, 10000));
 }
 ZORNA_SOLVER(26, solveApple);
 
-// Enter, delivered where the keyboard focus is.
-void pressEnter(QWidget* w) {
-    QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-    QTest::keyClick(target, Qt::Key_Return);
-}
-
-void solveCart(TaskWindow& window, TestContext& t, bool right) {
+void solveCart(TaskWindow& window, TestContext& t, Pupil& pupil, bool right) {
     QPointer<CartAndBallsWindow> w = as<CartAndBallsWindow>(window);
     QVERIFY(w);
     if (!right) {
@@ -54,7 +48,7 @@ void solveCart(TaskWindow& window, TestContext& t, bool right) {
         QVERIFY(wait >= 0);
         t.clock.advance(wait);
         const QString before = w->caughtLabel()->text();
-        pressEnter(w);
+        pupil.key(w, Qt::Key_Return);
         QVERIFY(w->tripUnderWay());
         // The trip out and home again: 2 x 104 steps of 10 ms at most.
         for (int i = 0; i < 300 && w && w->busy() && w->tripUnderWay(); ++i)
@@ -66,7 +60,7 @@ void solveCart(TaskWindow& window, TestContext& t, bool right) {
 }
 ZORNA_SOLVER(30, solveCart);
 
-void solveCatch(TaskWindow& window, TestContext& t, bool right) {
+void solveCatch(TaskWindow& window, TestContext& t, Pupil& pupil, bool right) {
     auto* w = as<CatchBallsWindow>(window);
     QVERIFY(w);
     static constexpr Qt::Key kKeys[] = {Qt::Key_V, Qt::Key_B, Qt::Key_N, Qt::Key_M};
@@ -79,7 +73,7 @@ void solveCatch(TaskWindow& window, TestContext& t, bool right) {
                 const int next = ball->y() + reaction::kBallFallStep;
                 if (!ball->isHidden() && next >= chute.bandLow && next <= chute.bandHigh &&
                     w->lastKey() != chute.key)
-                    QTest::keyClick(w, kKeys[reaction::chuteOfBall(i) - 1]);
+                    pupil.key(w, kKeys[reaction::chuteOfBall(i) - 1]);
             }
         }
         t.clock.advance(100);

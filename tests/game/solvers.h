@@ -1,10 +1,11 @@
 #pragma once
 
-// Solvers that answer a task window as a pupil would: with mouse clicks, key
-// presses and drags on the window's own controls, and the virtual clock for its
-// timed phases. Each solver reads the window's answer tables to know the right
-// answer and gives it, or gives a wrong one on purpose. A solver returns once
-// the window has been answered (its busy flag is off) or when it fails.
+// Solvers that answer a task window as a pupil would: through a Pupil, who
+// clicks, drags, points and types on the window's own controls with the mouse
+// or with the keys alone, and the virtual clock for its timed phases. Each
+// solver reads the window's answer tables to know the right answer and gives
+// it, or gives a wrong one on purpose. A solver returns once the window has
+// been answered (its busy flag is off) or when it fails.
 
 #include "support/mouse.h"
 #include "support/test_context.h"
@@ -16,11 +17,48 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <ranges>
+
+class QLineEdit;
 
 namespace zorna::test {
 
-using Solver = std::function<void(TaskWindow& w, TestContext& t, bool right)>;
+enum class Input { Mouse, Keys };
+
+// A pupil's hand: each act is done with the mouse, or with the keys alone sent
+// where the keyboard focus is (support/keys.h): the highlight or Tab taken to
+// a control, the key pointer to a point. A failed act fails the test.
+class Pupil {
+public:
+    explicit Pupil(Input input) : input_(input) {}
+    bool byKeys() const { return input_ == Input::Keys; }
+
+    // A click in a control's middle; by keys, Enter on it once it has the
+    // focus or the highlight.
+    void click(QWidget* control);
+    // A drag of `source` onto `place`; the mouse lets go at `mouseAt` in the
+    // window's coordinates when given, else in the place's middle. By keys the
+    // source is picked with Enter and dropped with Enter on the place.
+    void drag(QWidget* source, QWidget* place, std::optional<QPoint> mouseAt = {});
+    // A press at a point of a picture; by keys, where the key pointer gets
+    // nearest. Returns the point pressed, in `surface`'s coordinates.
+    QPoint pointAt(QWidget* surface, QPoint at);
+    // A text typed into an answer box. By keys the window must have put the
+    // focus there itself; Enter then goes on.
+    void type(QLineEdit* box, const QString& text);
+    // A key to a window's focused control (the window itself when none has the
+    // focus); by keys, where the keyboard focus is, which must be in the window.
+    void key(QWidget* window, Qt::Key key);
+
+private:
+    // By keys: the control's window must be the one the keys reach.
+    bool reachable(const QWidget* control) const;
+
+    Input input_;
+};
+
+using Solver = std::function<void(TaskWindow& w, TestContext& t, Pupil& pupil, bool right)>;
 
 // The solvers registered with ZORNA_SOLVER, keyed by window number, and the
 // window numbers given a solver more than once.

@@ -3,6 +3,7 @@
 #include "stats/statistics_window.h"
 #include "support/test_registry.h"
 
+#include <QPointer>
 #include <QTest>
 
 using namespace zorna;
@@ -133,6 +134,41 @@ private slots:
         // The game is over: "Далі" stays disabled, saving and leaving still work.
         QVERIFY(!board->nextButton()->isEnabled());
         QVERIFY(board->saveButton()->isEnabled());
+    }
+
+    // The finish and statistics windows only show something: Escape, Enter
+    // or Space close them (a pupil without a mouse), other keys do not.
+    void showingWindowsCloseByKeys_data() {
+        QTest::addColumn<bool>("finish");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        for (const bool finish : {true, false}) {
+            const char* window = finish ? "finish" : "statistics";
+            QTest::addRow("%s: Escape", window) << finish << int(Qt::Key_Escape) << true;
+            QTest::addRow("%s: Enter", window) << finish << int(Qt::Key_Return) << true;
+            QTest::addRow("%s: keypad Enter", window) << finish << int(Qt::Key_Enter) << true;
+            QTest::addRow("%s: Space", window) << finish << int(Qt::Key_Space) << true;
+            QTest::addRow("%s: a letter", window) << finish << int(Qt::Key_A) << false;
+            QTest::addRow("%s: Tab", window) << finish << int(Qt::Key_Tab) << false;
+        }
+    }
+    void showingWindowsCloseByKeys() {
+        QFETCH(bool, finish);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        TestContext tc;
+        int closed = 0;
+        QPointer<QWidget> window;
+        if (finish)
+            window = new FinishWindow(tc.ctx.folder, [&closed] { ++closed; });
+        else
+            window = new StatisticsWindow([&closed] { ++closed; });
+        window->show();
+        QTest::keyClick(window, Qt::Key(key));
+        settle();
+        QCOMPARE(closed, closes ? 1 : 0);
+        QCOMPARE(window.isNull(), closes);
+        delete window.data();
     }
 
     void finishWindowLayoutAndPictures() {

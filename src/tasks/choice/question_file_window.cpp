@@ -7,6 +7,7 @@
 #include "tasks/common/task_registry.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -84,6 +85,12 @@ void QuestionFileWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
     const QPointF at = event->position();
     answerAt(at.x(), at.y());
+}
+
+// Enter on the key pointer is a press where it points.
+void QuestionFileWindow::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.handle(*event, [this](QPoint at) { answerAt(at.x(), at.y()); }))
+        TaskWindow::keyPressEvent(event);
 }
 
 void QuestionFileWindow::answerAt(double x, double y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasks/choice/choice_data.h"
+#include "tasks/common/point_keys.h"
 #include "tasks/common/task_window.h"
 
 #include <QLabel>
@@ -25,10 +26,13 @@ public:
     // Question n of the file, trimmed; empty when the file is missing or does
     // not hold the whole record.
     static QString readQuestion(const QString& path, int n);
+    // Where the key pointer points, none before the first arrow key.
+    std::optional<QPoint> keyPointer() const { return keys_.point(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void answerAt(double x, double y);
@@ -36,6 +40,8 @@ private:
     QLabel* question_ = nullptr;
     std::array<choice::HitRect, 11> rects_{};
     QPixmap background_;
+    // By keys the pupil points over the picture, never at the question.
+    PointKeys keys_{this, QRect(0, 0, choice::kQuestionPictureWidth, choice::kQuestionPictureHeight)};
 };
 
 } // namespace zorna

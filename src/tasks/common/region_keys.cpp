@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <cstdlib>
+#include <limits>
+
 namespace zorna {
 
 namespace {
@@ -44,6 +47,7 @@ RegionKeys& RegionKeys::operator=(RegionKeys&& other) noexcept {
     delete frame_.data();
     candidates_ = std::move(other.candidates_);
     highlighted_ = std::exchange(other.highlighted_, 0);
+    upDownByPosition_ = other.upDownByPosition_;
     frame_ = std::move(other.frame_);
     other.frame_.clear();
     return *this;
@@ -64,12 +68,16 @@ int RegionKeys::press(const QKeyEvent& event, bool& handled) {
     handled = true;
     switch (event.key()) {
     case Qt::Key_Right:
-    case Qt::Key_Down:
         highlight(step(+1));
         return 0;
     case Qt::Key_Left:
-    case Qt::Key_Up:
         highlight(step(-1));
+        return 0;
+    case Qt::Key_Down:
+        highlight(upDownByPosition_ && highlighted_ > 0 ? stepVertically(+1) : step(+1));
+        return 0;
+    case Qt::Key_Up:
+        highlight(upDownByPosition_ && highlighted_ > 0 ? stepVertically(-1) : step(-1));
         return 0;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -91,6 +99,33 @@ int RegionKeys::step(int direction) const {
             return candidate + 1;
     }
     return 0;
+}
+
+int RegionKeys::stepVertically(int direction) const {
+    const QWidget* from = highlightedWidget();
+    if (!from)
+        return step(direction);
+    const QWidget* window = from->window();
+    const QPoint origin = from->mapTo(window, from->rect().center());
+    int best = highlighted_;
+    int bestScore = std::numeric_limits<int>::max();
+    for (int i = 0; i < int(candidates_.size()); ++i) {
+        const QWidget* candidate = candidates_[i];
+        if (!isEligibleCandidate(candidate) || candidate->window() != window)
+            continue;
+        const QPoint offset = candidate->mapTo(window, candidate->rect().center()) - origin;
+        const int ahead = offset.y() * direction;
+        if (ahead <= 0)
+            continue;
+        // The nearest, a step aside weighing twice a step ahead: a grid's next row
+        // straight above or below.
+        const int score = ahead + 2 * std::abs(offset.x());
+        if (score < bestScore) {
+            best = i + 1;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 void RegionKeys::highlight(int place) {

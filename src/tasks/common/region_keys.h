@@ -53,6 +53,9 @@ public:
     QWidget* highlightedWidget() const {
         return highlighted_ > 0 ? candidates_.value(highlighted_ - 1) : nullptr;
     }
+    // Up and Down go to the nearest candidate above or below the highlighted
+    // one (a grid's next row) instead of the previous or next in reading order.
+    void setUpDownByPosition(bool on) { upDownByPosition_ = on; }
     // Highlights the candidate at a place (1..), or none with 0.
     void highlight(int place);
     // No highlight (a new picture, other candidates shown).
@@ -61,9 +64,13 @@ public:
 private:
     // The next eligible candidate from the highlight in a direction (+1 or -1), 0 when none is.
     int step(int direction) const;
+    // The nearest eligible candidate above (-1) or below (+1) the highlight by
+    // the candidates' centres, the highlight itself when none is.
+    int stepVertically(int direction) const;
 
     QList<QPointer<QWidget>> candidates_;
     int highlighted_ = 0;
+    bool upDownByPosition_ = false;
     // The frame over the highlighted candidate: its child, so that it lies above
     // the candidate's own pictures and goes with it.
     QPointer<QWidget> frame_;

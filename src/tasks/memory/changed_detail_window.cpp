@@ -6,6 +6,7 @@
 #include "tasks/common/picture_box.h"
 #include "tasks/common/task_registry.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace zorna {
@@ -20,7 +21,7 @@ ChangedDetailWindow::ChangedDetailWindow(AppContext& context, TaskHost& board, c
     : TaskWindow(context, board, task), instruction_(new QLabel(this)), picture_(new PictureBox(this)),
       blot_(new QLabel(picture_)), memoriseTimer_(addTimer(1000, [this] { onMemoriseTick(); })),
       pauseTimer_(addTimer(1000, [this] { onPauseTick(); })),
-      missTimer_(addTimer(1000, [this] { onMissWaitTick(); })) {
+      missTimer_(addTimer(1000, [this] { onMissWaitTick(); })), keys_(picture_) {
     setClientSizeTw(this, 7800, 6135);
 
     instruction_->setObjectName(QStringLiteral("winText"));
@@ -109,6 +110,13 @@ void ChangedDetailWindow::picturePressed(QPoint pos) {
     blot_->raise();
     detail_.miss();
     missTimer_.start();
+}
+
+// The window takes keys once the changed picture is shown (it is disabled
+// before); Enter on the key pointer is a press on the picture where it points.
+void ChangedDetailWindow::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.handle(*event, [this](QPoint at) { picturePressed(at); }))
+        TaskWindow::keyPressEvent(event);
 }
 
 void ChangedDetailWindow::onMissWaitTick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasks/common/point_keys.h"
 #include "tasks/common/task_window.h"
 #include "tasks/memory/changed_detail.h"
 
@@ -28,6 +29,11 @@ public:
     const QList<QLabel*>& blocks() const { return blocks_; }
     // The red blot that marks a missed click.
     QLabel* blotLabel() const { return blot_; }
+    // Where the key pointer points on the picture, none before the first arrow key.
+    std::optional<QPoint> keyPointer() const { return keys_.point(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void drawPicture();
@@ -44,6 +50,7 @@ private:
     Timer& memoriseTimer_;
     Timer& pauseTimer_;
     Timer& missTimer_;
+    PointKeys keys_;
 };
 
 } // namespace zorna

@@ -53,6 +53,7 @@ RememberPicturesWindow::RememberPicturesWindow(AppContext& context, TaskHost& bo
         cells_.append(cell);
     }
     keys_ = RegionKeys(cells_);
+    keys_.setUpDownByPosition(true);
 }
 
 void RememberPicturesWindow::load() {

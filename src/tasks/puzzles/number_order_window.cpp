@@ -56,6 +56,7 @@ NumberOrderWindow::NumberOrderWindow(AppContext& context, TaskHost& board, const
     QList<QWidget*> candidates(cells_.begin(), cells_.end());
     candidates.append(doneButton_);
     keys_ = RegionKeys(candidates);
+    keys_.setUpDownByPosition(true);
     countdown_ = &addTimer(1000, [this] { onCountdownTick(); });
 }
 

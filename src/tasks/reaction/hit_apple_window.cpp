@@ -7,6 +7,7 @@
 #include "tasks/common/task_registry.h"
 #include "tasks/reaction/reaction_rules.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -52,6 +53,8 @@ HitAppleWindow::HitAppleWindow(AppContext& context, TaskHost& board, const TaskS
         connect(c, &ClickLabel::clicked, this, &HitAppleWindow::cellClicked);
         cells_[n - 1] = c;
     }
+    keys_.setCandidates(QList<ClickLabel*>(cells_.begin(), cells_.end()));
+    keys_.setUpDownByPosition(true);
 }
 
 void HitAppleWindow::load() {
@@ -84,6 +87,13 @@ void HitAppleWindow::cellClicked(int index) {
         return;
     }
     answer(false);
+}
+
+// The arrow keys move the highlight over the cells, row by row with Up and
+// Down; Enter or Space on a cell is a click on it.
+void HitAppleWindow::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.handle(*event, [this](int index) { cellClicked(index); }))
+        TaskWindow::keyPressEvent(event);
 }
 
 void HitAppleWindow::onHitTick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasks/common/region_keys.h"
 #include "tasks/common/task_window.h"
 
 #include <QPixmap>
@@ -25,9 +26,12 @@ public:
     // For tests: the cell the apple is in, the picture box of cell 1..64.
     int appleCell() const { return appleCell_; }
     ClickLabel* cell(int index) const { return cells_[index - 1]; }
+    // The cell the arrow keys highlight, 0 when none.
+    int highlightedCell() const { return keys_.highlighted(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void moveApple();
@@ -39,6 +43,7 @@ private:
     std::array<ClickLabel*, 64> cells_{};
     Timer& stepTimer_;
     Timer& hitTimer_;
+    RegionKeys keys_;
 
     int appleCell_ = 1;
     int previousCell_ = 1;
