@@ -8,19 +8,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace zorna::test {
 
 namespace {
 
-// The program folder's entries that a test folder shares: all but Temp, Save
-// and the executable.
+// The program folder's entries that a test folder shares: the program's own
+// files, without the game's executable and without what a game run from the build
+// folder leaves there (Temp, Save and their moved-aside copies, the lock, the
+// journal), which would make every test start as that game left off.
 QStringList sharedEntries() {
+    static const QRegularExpression notShared(
+        QStringLiteral("^(temp|save)(~.*)?$|^zorna\\.lock$|^results\\.sqlite.*$|^zorna$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QDir app(QStringLiteral(ZORNA_APP_DIR));
     QStringList shared;
     for (const QString& entry : app.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (entry.compare(QLatin1String("Temp"), Qt::CaseInsensitive) != 0 &&
-            entry.compare(QLatin1String("Save"), Qt::CaseInsensitive) != 0 && entry != QLatin1String("zorna"))
+        if (!notShared.match(entry).hasMatch())
             shared.append(entry);
     return shared;
 }
