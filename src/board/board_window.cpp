@@ -7,6 +7,7 @@
 #include "platform/geometry.h"
 #include "platform/text_fit.h"
 #include "rules/chip_path.h"
+#include "rules/chip_pictures.h"
 #include "rules/picture_names.h"
 #include "stats/finish_window.h"
 #include "stats/statistics_window.h"
@@ -162,7 +163,7 @@ void BoardWindow::showChipPicture(int player, int picture) {
 }
 
 void BoardWindow::showRestingChip(int player) {
-    if (const std::optional<int> picture = restingPicture(session_.game().square(player)))
+    if (const std::optional<int> picture = rules::restingChipPose(session_.game().square(player)))
         showChipPicture(player, *picture);
 }
 
@@ -253,11 +254,11 @@ void BoardWindow::moveChip(QPoint from, QPoint to) {
     // the next one that is enabled, «Вихід») until the turn gives it to «Далі».
     setFocus(Qt::OtherFocusReason);
     step_ = 0;
-    if (const std::optional<int> d = moveDirection(from, to))
+    if (const std::optional<rules::ChipDirection> d = rules::chipDirection(from, to))
         direction_ = *d;
     nextButton_->setEnabled(false);
     saveButton_->setEnabled(false);
-    showChipPicture(session_.currentPlayer(), movingPicture(direction_));
+    showChipPicture(session_.currentPlayer(), rules::walkingChipPose(direction_));
     moveTimer_->start();
 }
 
@@ -265,10 +266,10 @@ void BoardWindow::stepChip() {
     PictureBox* chip = chips_[session_.currentPlayer() - 1];
     if (step_ < rules::kChipSteps) {
         ++step_;
-        // Right, left, up, down.
+        // Indexed by ChipDirection: right, left, up, down.
         static constexpr int kDx[4] = {rules::kChipStepPixels, -rules::kChipStepPixels, 0, 0};
         static constexpr int kDy[4] = {0, 0, -rules::kChipStepPixels, rules::kChipStepPixels};
-        chip->move(chip->pos() + QPoint(kDx[direction_ - 1], kDy[direction_ - 1]));
+        chip->move(chip->pos() + QPoint(kDx[int(direction_)], kDy[int(direction_)]));
         return;
     }
     moveTimer_->stop();

@@ -2,6 +2,7 @@
 
 #include "board/session.h"
 #include "platform/app_context.h"
+#include "rules/chip_pictures.h"
 #include "stats/finish_window.h"
 #include "stats/statistics_window.h"
 #include "tasks/common/picture_box.h"
@@ -102,7 +103,7 @@ private:
     // When the open task window was opened, on the clock.
     qint64 taskOpenedMs_ = 0;
     int step_ = 0;
-    int direction_ = 1;
+    rules::ChipDirection direction_ = rules::ChipDirection::Right;
     std::array<int, 3> chipPicture_{1, 1, 1};
     bool leaving_ = false;
 

@@ -1,5 +1,7 @@
 #include "board/game.h"
 
+#include "rules/chip_path.h"
+#include "rules/move_rule.h"
 #include "rules/task_windows.h"
 
 namespace zorna {
@@ -9,7 +11,7 @@ Game::Game(int playerCount) : playerCount_(playerCount) {}
 void Game::newGame() {
     finishedCount_ = 0;
     finished_.fill(0);
-    ZapovnXY(players_);
+    fillChipPositions(players_);
     for (int p = 1; p <= playerCount_; ++p)
         players_[p - 1].setSquare(1);
     stats_.clear();
@@ -18,19 +20,19 @@ void Game::newGame() {
 
 void Game::restore(const GameRecord& record, const StatTable& stats) {
     players_ = record.players;
-    numGr_ = record.numGr;
+    currentPlayer_ = record.currentPlayer;
     slideBack_.fill(false);
-    ZapovnXY(players_);
+    fillChipPositions(players_);
     finishedCount_ = 0;
     finished_.fill(0);
     for (int p = 1; p <= playerCount_; ++p) {
-        if (square(p) == kFinishSquare) {
+        if (square(p) == rules::kFinishSquare) {
             finished_[p - 1] = 1;
             ++finishedCount_;
         }
     }
     stats_ = stats;
-    if (!over() && finished(numGr_))
+    if (!over() && finished(currentPlayer_))
         passTurn();
 }
 
@@ -41,28 +43,28 @@ GameRecord Game::record(const std::array<QString, 3>& names) const {
         r.names[p - 1] = names[p - 1].trimmed();
         r.players[p - 1] = players_[p - 1];
     }
-    r.numGr = numGr_;
+    r.currentPlayer = currentPlayer_;
     return r;
 }
 
 std::optional<int> Game::applyResult(bool solved, int category) {
-    const int p = numGr_;
+    const int p = currentPlayer_;
     if (rules::isCategory(category))
         stats_.add(p, category, solved ? 1 : 2);
-    const MoveRule rule = krokRule(square(p), solved, slideBack_[p - 1]);
-    slideBack_[p - 1] = rule.slideBack;
-    if (!rule.newSquare) {
+    const rules::ChipMove move = rules::chipMoveAfterTask(square(p), solved, slideBack_[p - 1]);
+    slideBack_[p - 1] = move.slideBack;
+    if (!move.newSquare) {
         passTurn();
         return std::nullopt;
     }
-    players_[p - 1].setSquare(*rule.newSquare);
-    return rule.newSquare;
+    players_[p - 1].setSquare(*move.newSquare);
+    return move.newSquare;
 }
 
 std::optional<int> Game::arrive() {
     std::optional<int> place;
-    if (square(numGr_) == kFinishSquare) {
-        finished_[numGr_ - 1] = 1;
+    if (square(currentPlayer_) == rules::kFinishSquare) {
+        finished_[currentPlayer_ - 1] = 1;
         ++finishedCount_;
         place = finishedCount_;
     }
@@ -72,7 +74,7 @@ std::optional<int> Game::arrive() {
 }
 
 void Game::passTurn() {
-    numGr_ = nextPlayer(numGr_, playerCount_, finished_);
+    currentPlayer_ = rules::nextPlayer(currentPlayer_, playerCount_, finished_);
 }
 
 } // namespace zorna

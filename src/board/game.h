@@ -1,6 +1,7 @@
 #pragma once
 
-#include "board/board_model.h"
+#include "board/game_record.h"
+#include "board/stat_table.h"
 
 #include <QPoint>
 #include <QString>
@@ -23,7 +24,7 @@ public:
     // no slide-backs, no answers counted.
     void newGame();
     // "Старт": the first player's turn.
-    void start() { numGr_ = 1; }
+    void start() { currentPlayer_ = 1; }
 
     // A saved game: squares and turn from the record, coordinates recomputed,
     // finished flags rebuilt from the squares, the statistics given. Slide-back
@@ -47,8 +48,8 @@ public:
     void passTurn();
 
     int playerCount() const { return playerCount_; }
-    // The player whose turn it is (1..count); a reference that stays valid.
-    const int& numGr() const { return numGr_; }
+    // The player whose turn it is (1..count).
+    int currentPlayer() const { return currentPlayer_; }
     const PlayerRecords& players() const { return players_; }
     int square(int player) const { return players_[player - 1].square(); }
     // Chip position of a player on a square.
@@ -62,7 +63,7 @@ public:
 
 private:
     int playerCount_;
-    int numGr_ = 1;
+    int currentPlayer_ = 1;
     PlayerRecords players_{};
     StatTable stats_;
     std::array<int, 3> finished_{}; // 1 = at the finish

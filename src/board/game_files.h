@@ -1,6 +1,7 @@
 #pragma once
 
-#include "board/board_model.h"
+#include "board/game_record.h"
+#include "board/stat_table.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include "board/game_files.h"
 #include "platform/file_system.h"
+#include "rules/chip_path.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ void Session::start() {
 std::optional<int> Session::nextTask() {
     saved_ = false;
     const int square = game_.square(currentPlayer());
-    if (square < 1 || square > kFinishSquare - 1)
+    if (square < 1 || square > rules::kFinishSquare - 1)
         return std::nullopt;
     return square;
 }

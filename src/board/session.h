@@ -1,6 +1,5 @@
 #pragma once
 
-#include "board/board_model.h"
 #include "board/game.h"
 #include "journal/journal.h"
 #include "platform/program_folder.h"
@@ -93,7 +92,7 @@ public:
     const StatTable& stats() const { return game_.stats(); }
     int playerCount() const { return game_.playerCount(); }
     // The player whose turn it is (1..count).
-    int currentPlayer() const { return game_.numGr(); }
+    int currentPlayer() const { return game_.currentPlayer(); }
     QString currentName() const { return players_.name(currentPlayer()); }
 
     bool isSaved() const { return saved_; }

@@ -1,6 +1,6 @@
 #include "registration/player_names.h"
 
-#include "board/board_model.h"
+#include "board/game_record.h"
 #include "platform/records.h"
 
 namespace zorna {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/board_model.h"
 #include "board/board_window.h"
+#include "board/game_record.h"
 #include "platform/app_context.h"
 #include "registration/player_names.h"
 #include "registration/saved_games.h"

@@ -100,7 +100,8 @@ inline void play(TestContext& tc, BoardWindow& board, bool right) {
 // A hand-made date.dat: count, names, each player's square, turn. The
 // coordinate pairs are what the board computes; player records beyond the
 // count are zero.
-inline QByteArray gameRecordBytes(int count, const QStringList& names, const QList<int>& squares, int numGr) {
+inline QByteArray gameRecordBytes(int count, const QStringList& names, const QList<int>& squares,
+                                  int currentPlayer) {
     RecordWriter w;
     w.int16(qint16(count));
     for (int i = 0; i < 3; ++i)
@@ -118,7 +119,7 @@ inline QByteArray gameRecordBytes(int count, const QStringList& names, const QLi
         w.zeros(176);
         w.int16(qint16(squares.value(p)));
     }
-    w.int16(qint16(numGr));
+    w.int16(qint16(currentPlayer));
     return w.data();
 }
 
@@ -134,13 +135,13 @@ inline QByteArray statBytes(const QList<std::array<int, 4>>& entries) {
 }
 
 // A restored board: a saved game in Save/<name> opened through the registration double.
-inline void saveFixture(TestContext& tc, const QString& name, int count, const QList<int>& squares, int numGr,
-                        const QByteArray& stats = QByteArray()) {
+inline void saveFixture(TestContext& tc, const QString& name, int count, const QList<int>& squares,
+                        int currentPlayer, const QByteArray& stats = QByteArray()) {
     tc.programFolder.write(QStringLiteral("Save/%1/date.dat").arg(name),
                            gameRecordBytes(count,
                                            {QStringLiteral("Оля"), QStringLiteral("Петро"),
                                             count == 3 ? QStringLiteral("Іра") : QString()},
-                                           squares, numGr));
+                                           squares, currentPlayer));
     if (!stats.isEmpty())
         tc.programFolder.write(QStringLiteral("Save/%1/statist.dat").arg(name), stats);
 }
@@ -151,9 +152,9 @@ inline void openSaved(TestContext& tc, FakeRegistration& reg, const QString& nam
 }
 
 // A hand-made game written to Save/1 and the registration double that opens it.
-inline FakeRegistration restoredGame(TestContext& tc, int count, const QList<int>& squares, int numGr,
+inline FakeRegistration restoredGame(TestContext& tc, int count, const QList<int>& squares, int currentPlayer,
                                      const QByteArray& stats = QByteArray()) {
-    saveFixture(tc, QStringLiteral("1"), count, squares, numGr, stats);
+    saveFixture(tc, QStringLiteral("1"), count, squares, currentPlayer, stats);
     FakeRegistration reg;
     reg.count = count;
     openSaved(tc, reg, QStringLiteral("1"));

@@ -113,7 +113,7 @@ private slots:
             gamefiles::readGameRecord(tc.programFolder.root() + "/Save/2");
         QVERIFY(record);
         QCOMPARE(record->players[0].square(), 2);
-        QCOMPARE(record->numGr, 2);
+        QCOMPARE(record->currentPlayer, 2);
     }
 
     void saveAnsweredNoChangesNothing() {
@@ -215,7 +215,7 @@ private slots:
         // A save writes back into the same folder.
         saveAnswering(tc, *board.board, MsgAnswer::Yes);
         QVERIFY(!tc.programFolder.exists(QStringLiteral("Save/1")));
-        QCOMPARE(gamefiles::readGameRecord(tc.programFolder.root() + "/Save/4")->numGr, 3);
+        QCOMPARE(gamefiles::readGameRecord(tc.programFolder.root() + "/Save/4")->currentPlayer, 3);
     }
 
     void restoreWithoutOrWithShortStatistics_data() {

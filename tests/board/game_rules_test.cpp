@@ -8,12 +8,12 @@ using namespace zorna;
 namespace {
 
 // A game restored from a record with the given squares and turn.
-Game restored(const QList<int>& squares, int numGr, const StatTable& stats = StatTable()) {
+Game restored(const QList<int>& squares, int currentPlayer, const StatTable& stats = StatTable()) {
     GameRecord record;
     record.playerCount = int(squares.size());
     for (int p = 0; p < squares.size(); ++p)
         record.players[p].setSquare(squares[p]);
-    record.numGr = numGr;
+    record.currentPlayer = currentPlayer;
     Game game(record.playerCount);
     game.restore(record, stats);
     return game;
@@ -36,7 +36,7 @@ private slots:
         Game game(3);
         game.newGame();
         game.start();
-        QCOMPARE(game.numGr(), 1);
+        QCOMPARE(game.currentPlayer(), 1);
         for (int p = 1; p <= 3; ++p) {
             QCOMPARE(game.square(p), 1);
             QCOMPARE(game.chipAt(p, 1), chipPosition(p, 1));
@@ -80,9 +80,9 @@ private slots:
             const std::optional<int> moved = answer(game, answers[i]);
             QCOMPARE(game.square(1), squares[i]);
             QCOMPARE(moved.has_value(), squares[i] != before);
-            QCOMPARE(game.numGr(), 2);
+            QCOMPARE(game.currentPlayer(), 2);
             QVERIFY(!answer(game, false));
-            QCOMPARE(game.numGr(), 1);
+            QCOMPARE(game.currentPlayer(), 1);
         }
         QCOMPARE(game.slideBack(1), slideBack);
         QVERIFY(!game.slideBack(2));
@@ -93,15 +93,15 @@ private slots:
         QCOMPARE(game.applyResult(true, 2), std::optional<int>(13));
         // The chip is still on its way: the turn stays until it arrives.
         QCOMPARE(game.square(1), 13);
-        QCOMPARE(game.numGr(), 1);
+        QCOMPARE(game.currentPlayer(), 1);
         QCOMPARE(game.arrive(), std::nullopt);
-        QCOMPARE(game.numGr(), 2);
+        QCOMPARE(game.currentPlayer(), 2);
     }
 
     void finishingGivesPlacesInOrder() {
         Game game = restored({32, 32, 32}, 1);
         for (int place = 1; place <= 3; ++place) {
-            QCOMPARE(game.numGr(), place);
+            QCOMPARE(game.currentPlayer(), place);
             QCOMPARE(game.applyResult(true, 7), std::optional<int>(33));
             QCOMPARE(game.arrive(), std::optional<int>(place));
             QVERIFY(game.finished(place));
@@ -109,12 +109,12 @@ private slots:
             QCOMPARE(game.over(), place == 3);
         }
         // The game is over: the turn stays with the last player.
-        QCOMPARE(game.numGr(), 3);
+        QCOMPARE(game.currentPlayer(), 3);
     }
 
     void finishedPlayersAreSkipped_data() {
         QTest::addColumn<QList<int>>("squares");
-        QTest::addColumn<int>("numGr");
+        QTest::addColumn<int>("currentPlayer");
         QTest::addColumn<QList<int>>("turns"); // after the restore, then after each failed answer
         QTest::newRow("three, 2 finished") << QList<int>{5, 33, 5} << 1 << QList<int>{1, 3, 1, 3};
         QTest::newRow("turn of a finished player passes on")
@@ -126,13 +126,13 @@ private slots:
     }
     void finishedPlayersAreSkipped() {
         QFETCH(QList<int>, squares);
-        QFETCH(int, numGr);
+        QFETCH(int, currentPlayer);
         QFETCH(QList<int>, turns);
-        Game game = restored(squares, numGr);
-        QCOMPARE(game.numGr(), turns[0]);
+        Game game = restored(squares, currentPlayer);
+        QCOMPARE(game.currentPlayer(), turns[0]);
         for (int i = 1; i < turns.size(); ++i) {
             QVERIFY(!answer(game, false));
-            QCOMPARE(game.numGr(), turns[i]);
+            QCOMPARE(game.currentPlayer(), turns[i]);
         }
     }
 
@@ -140,7 +140,7 @@ private slots:
         Game game = restored({33, 33, 33}, 2);
         QVERIFY(game.over());
         QCOMPARE(game.finishedCount(), 3);
-        QCOMPARE(game.numGr(), 2);
+        QCOMPARE(game.currentPlayer(), 2);
     }
 
     void everyAnswerIsCounted() {
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(record->names[0], QStringLiteral("Оля"));
         Game reopened(count);
         reopened.restore(*record, StatTable::fromBytes(statist).value());
-        QCOMPARE(reopened.numGr(), game.numGr());
+        QCOMPARE(reopened.currentPlayer(), game.currentPlayer());
         QCOMPARE(reopened.stats(), game.stats());
         for (int p = 1; p <= count; ++p) {
             QCOMPARE(reopened.square(p), game.square(p));
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(!reopened.slideBack(1));
         QCOMPARE(reopened.square(1), 10);
         QCOMPARE(reopened.chipAt(1, 1), chipPosition(1, 1));
-        QCOMPARE(reopened.numGr(), 2);
+        QCOMPARE(reopened.currentPlayer(), 2);
         // The flag is gone: failing on 13 again slides back once more, where
         // the game before the save would have kept the chip there.
         answer(reopened, false);

@@ -21,13 +21,13 @@ using namespace zorna::test;
 
 namespace {
 
-GameRecord makeRecord(int square1, int square2, int numGr) {
+GameRecord makeRecord(int square1, int square2, int currentPlayer) {
     GameRecord r;
     r.names = {QStringLiteral("Оля"), QStringLiteral("Петро"), QString()};
-    ZapovnXY(r.players);
+    fillChipPositions(r.players);
     r.players[0].setSquare(square1);
     r.players[1].setSquare(square2);
-    r.numGr = numGr;
+    r.currentPlayer = currentPlayer;
     return r;
 }
 

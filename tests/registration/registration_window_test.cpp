@@ -56,9 +56,9 @@ Message damaged(const QString& folder) {
 }
 
 // Saved games with names: folder -> names.
-void saveGame(TestContext& tc, const QString& folder, const QStringList& names, int numGr = 1) {
+void saveGame(TestContext& tc, const QString& folder, const QStringList& names, int currentPlayer = 1) {
     tc.programFolder.write(QStringLiteral("Save/%1/date.dat").arg(folder),
-                           gameRecordBytes(int(names.size()), names, {3, 4, 5}, numGr));
+                           gameRecordBytes(int(names.size()), names, {3, 4, 5}, currentPlayer));
 }
 
 QStringList shownNames(RegistrationWindow& r) {

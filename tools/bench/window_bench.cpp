@@ -214,7 +214,7 @@ struct WindowBench::Impl {
         record.names = {QStringLiteral("Оля"), QStringLiteral("Петро"), QString()};
         record.players[0].setSquare(square);
         record.players[1].setSquare(1);
-        record.numGr = 1;
+        record.currentPlayer = 1;
         const QString save = game.ctx.folder.path(QStringLiteral("Save"));
         QDir().mkpath(save);
         game.ctx.folder.ensureFolder(QStringLiteral("Temp"));

@@ -1,11 +1,11 @@
-#include "board/board_model.h"
+#include "board/game_record.h"
 #include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace zorna;
 
-class BoardModelTest : public QObject {
+class GameRecordTest : public QObject {
     Q_OBJECT
 private slots:
     void coordinates_data() {
@@ -30,7 +30,7 @@ private slots:
         QFETCH(QPoint, pos);
         PlayerRecords records{};
         records[0].setSquare(5);
-        ZapovnXY(records);
+        fillChipPositions(records);
         QCOMPARE(records[player - 1].chipAt(square), pos);
         // The current square and the reserved part are left alone.
         QCOMPARE(records[0].square(), 5);
@@ -41,7 +41,7 @@ private slots:
 
     void ladderAndPlankJoinNeighbours() {
         PlayerRecords records{};
-        ZapovnXY(records);
+        fillChipPositions(records);
         for (const PlayerRecord& r : records) {
             QCOMPARE(r.chipAt(10).x(), 675);
             QCOMPARE(r.chipAt(13).x(), 675);
@@ -56,57 +56,11 @@ private slots:
         }
     }
 
-    void restingPictures_data() {
-        QTest::addColumn<int>("square");
-        QTest::addColumn<int>("picture"); // 0: unchanged
-        QTest::newRow("1") << 1 << 1;
-        QTest::newRow("11") << 11 << 1;
-        QTest::newRow("12") << 12 << 3;
-        QTest::newRow("22") << 22 << 3;
-        QTest::newRow("23") << 23 << 1;
-        QTest::newRow("33") << 33 << 1;
-        QTest::newRow("0") << 0 << 0;
-        QTest::newRow("34") << 34 << 0;
-    }
-    void restingPictures() {
-        QFETCH(int, square);
-        QFETCH(int, picture);
-        QCOMPARE(restingPicture(square).value_or(0), picture);
-    }
-
-    void moves() {
-        QCOMPARE(moveDirection({27, 21}, {99, 21}), std::optional<int>(1));
-        QCOMPARE(moveDirection({99, 93}, {27, 93}), std::optional<int>(2));
-        QCOMPARE(moveDirection({675, 93}, {675, 21}), std::optional<int>(3));
-        QCOMPARE(moveDirection({675, 21}, {675, 93}), std::optional<int>(4));
-        QCOMPARE(moveDirection({1, 1}, {2, 2}), std::nullopt);
-        QCOMPARE(moveDirection({1, 1}, {1, 1}), std::nullopt);
-        QCOMPARE(movingPicture(1), 1);
-        QCOMPARE(movingPicture(2), 3);
-        QCOMPARE(movingPicture(3), 4);
-        QCOMPARE(movingPicture(4), 2);
-    }
-
-    void statTableOrder() {
-        StatTable t;
-        t.add(2, 3, 1);
-        t.add(3, 7, 2);
-        t.add(3, 7, 2);
-        const QByteArray b = t.toBytes();
-        QCOMPARE(b.size(), 84);
-        // (P-1) + 3(C-1) + 21(K-1), two bytes each, little-endian.
-        QCOMPARE(b.mid(2 * 7, 2), QByteArray("\x01\x00", 2));
-        QCOMPARE(b.mid(2 * 41, 2), QByteArray("\x02\x00", 2));
-        QCOMPARE(b.count('\0'), 84 - 2);
-        QCOMPARE(StatTable::fromBytes(b + "x"), std::optional<StatTable>(t));
-        QVERIFY(!StatTable::fromBytes(b.left(83)));
-    }
-
     void gameRecordRejectsImpossibleGames_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("square1");
         QTest::addColumn<int>("square2");
-        QTest::addColumn<int>("numGr");
+        QTest::addColumn<int>("currentPlayer");
         QTest::addColumn<bool>("valid");
         QTest::newRow("fine") << 2 << 1 << 33 << 2 << true;
         QTest::newRow("count 1") << 1 << 1 << 1 << 1 << false;
@@ -121,16 +75,16 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, square1);
         QFETCH(int, square2);
-        QFETCH(int, numGr);
+        QFETCH(int, currentPlayer);
         QFETCH(bool, valid);
         GameRecord g;
         g.playerCount = 3; // all three records filled, then the count overwritten
         g.names = {QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В")};
-        ZapovnXY(g.players);
+        fillChipPositions(g.players);
         g.players[0].setSquare(square1);
         g.players[1].setSquare(square2);
         g.players[2].setSquare(1);
-        g.numGr = numGr;
+        g.currentPlayer = currentPlayer;
         QByteArray bytes = g.toBytes();
         bytes[0] = char(count);
         QCOMPARE(GameRecord::fromBytes(bytes).has_value(), valid);
@@ -138,5 +92,5 @@ private slots:
     }
 };
 
-ZORNA_TEST_CLASS(BoardModelTest)
-#include "board_model_test.moc"
+ZORNA_TEST_CLASS(GameRecordTest)
+#include "game_record_test.moc"
