@@ -107,10 +107,18 @@ Function .onInit
   ${EndIf}
 FunctionEnd
 
-; An install for all users is the one the machine-wide uninstall entry names.
+; The uninstaller's kind of install: the uninstall entry that names its
+; folder (HKLM for all users, HKCU for one user); by another path to the same
+; folder, the only entry there is.
 Function un.onInit
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 == $INSTDIR
+    SetShellVarContext all
+  ${ElseIf} $1 == $INSTDIR
+    SetShellVarContext current
+  ${ElseIf} $1 == ""
+  ${AndIf} $0 != ""
     SetShellVarContext all
   ${Else}
     SetShellVarContext current
