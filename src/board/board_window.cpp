@@ -3,6 +3,7 @@
 #include "platform/pictures.h"
 
 #include "board/function_keys.h"
+#include "platform/enter_key.h"
 #include "platform/focus_ring.h"
 #include "platform/geometry.h"
 #include "platform/text_fit.h"
@@ -239,12 +240,8 @@ void BoardWindow::showTurn() {
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
     // A focused button lets Enter through: Enter presses it, as Space does.
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focused &&
-        focused->isVisible() && focused->isEnabled()) {
-        focused->click();
+    if (isEnterKey(event->key()) && pressButtonOnEnter(focusWidget()))
         return;
-    }
     QMainWindow::keyPressEvent(event);
 }
 

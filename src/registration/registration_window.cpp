@@ -3,6 +3,7 @@
 #include "board/board_window.h"
 #include "board/function_keys.h"
 #include "board/game_files.h"
+#include "platform/enter_key.h"
 #include "platform/focus_ring.h"
 #include "platform/geometry.h"
 #include "platform/pictures.h"
@@ -463,14 +464,11 @@ void RegistrationWindow::keyPressEvent(QKeyEvent* event) {
     // Enter reaches the window only where the focused control gives it no
     // meaning of its own (a name box, the closed count box): it goes on with
     // the arrow button. A focused button is pressed by Enter as by Space.
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    if (!isEnterKey(event->key())) {
         QWidget::keyPressEvent(event);
         return;
     }
-    auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
-    QPushButton* target = focusedButton ? focusedButton : nextButton_;
-    if (target->isVisible() && target->isEnabled())
-        target->click();
+    pressButtonOnEnter(focusWidget(), nextButton_);
 }
 
 void RegistrationWindow::hideEvent(QHideEvent* event) {
