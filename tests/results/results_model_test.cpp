@@ -6,6 +6,7 @@
 #include "results/model/journal_set.h"
 #include "results/model/periods.h"
 #include "results/model/pupil_names.h"
+#include "results/model/result_tables.h"
 #include "results/model/results_model.h"
 #include "stats/statistics_window.h"
 #include "support/files.h"
@@ -539,6 +540,21 @@ private slots:
         QCOMPARE(view.months[0],
                  (std::vector<MonthTally>{{QDate(2026, 1, 1), 0, 3}, {QDate(2026, 2, 1), 1, 1}}));
         QCOMPARE(view.months[1], (std::vector<MonthTally>{{QDate(2026, 2, 1), 1, 1}}));
+    }
+
+    void secondsTexts_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a half") << 1.5 << "1,5";
+        QTest::newRow("whole") << 12.0 << "12,0";
+        QTest::newRow("rounded") << 7.96 << "8,0";
+        QTest::newRow("no thousands separator") << 1234.56 << "1234,6";
+        QTest::newRow("under a tenth") << 0.04 << "0,0";
+    }
+    void secondsTexts() {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(secondsText(seconds), text);
     }
 
     void csvFields_data() {

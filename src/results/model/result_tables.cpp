@@ -56,6 +56,10 @@ QString dayText(const QDate& day) {
     return day.isValid() ? day.toString(Qt::ISODate) : QString();
 }
 
+QString secondsText(double seconds) {
+    return QString::number(seconds, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 PupilListModel::PupilListModel() : ResultTableModel(pupilColumns()) {}
 
 ClassTableModel::ClassTableModel()
@@ -149,9 +153,7 @@ PupilCategoriesModel::PupilCategoriesModel()
            [](const CategoryRow& r) { return percentSort(r.tally.right, r.tally.total()); }},
           {QStringLiteral("Час на завдання, с"),
            QStringLiteral("Медіана часу, поки вікно завдання було відкрите, секунд"),
-           [](const CategoryRow& r) {
-               return r.medianSeconds ? QString::number(*r.medianSeconds, 'f', 1) : QString();
-           },
+           [](const CategoryRow& r) { return r.medianSeconds ? secondsText(*r.medianSeconds) : QString(); },
            [](const CategoryRow& r) { return QVariant(r.medianSeconds.value_or(-1)); }},
       }) {}
 

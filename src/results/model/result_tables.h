@@ -143,6 +143,10 @@ public:
 // A date and time as every table shows it.
 QString dateTimeText(const QDateTime& when);
 QString dayText(const QDate& day);
+// Seconds with one decimal after a comma, as Ukrainian writes them ("1,5"),
+// without a thousands separator: spreadsheets in Ukrainian read such a CSV
+// field as a number, where "1.5" would become a date.
+QString secondsText(double seconds);
 
 // A model's header and rows as CSV lines (the texts shown).
 QString tableCsv(const QAbstractItemModel& model);
